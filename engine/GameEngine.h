@@ -1,0 +1,93 @@
+#pragma once
+// The game engine: sprites, the game record with its phase counter, level loading, the
+// contact test, enemy motion, player movement and eating, and drawing the scene. It knows
+// nothing of windows; the window calls these operations and reacts to what they report.
+
+#include "../platform/Errors.h"
+#include "../platform/FileLookup.h"
+#include "../platform/Random.h"
+#include "../platform/StrToInt.h"
+#include "../platform/TBitmap.h"
+#include "../platform/TCanvas.h"
+#include "../platform/TColor.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The playing field is always 400 by 400 pixels, whatever shows it.
+constexpr std::int32_t FieldSize = 400;
+
+// The phase counter's values (see THra::Phase).
+namespace phase {
+constexpr std::int32_t Intro = 6;
+constexpr std::int32_t CountdownStart = 3;
+constexpr std::int32_t Play = 0;
+constexpr std::int32_t Grace = -1;
+} // namespace phase
+
+// A picture at a position on the field. The player is one; enemies and food add to it.
+// Every sprite draws transparently: its picture's bottom-left colour lets the scene through.
+class THrac {
+public:
+    // Loads the picture from FileName (a Windows bitmap); a failure passes on, no sprite results.
+    THrac(std::int32_t X, std::int32_t Y, const std::string& FileName);
+    void Draw(TCanvas& Canvas) const;
+
+    std::int32_t X, Y;
+    std::unique_ptr<TBitmap> Bitmap;
+};
+
+// An enemy flies along a compass heading (0 up, 90 right) at Speed pixels per game tick.
+class TEnemi : public THrac {
+public:
+    TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
+           const std::string& FileName);
+
+    std::int32_t Angle, Speed;
+};
+
+// A food item, worth Value points when the player eats it.
+class TFood : public THrac {
+public:
+    using THrac::THrac;
+
+    std::int32_t Value = 0;
+};
+
+// The whole state of one game: the loaded level, lives, points, the level file being played
+// and the phase counter that says what the game allows at each moment:
+//   6 intro; 3, 2, 1 countdown (its picture shown); 0 play; -1 grace after a lost life.
+class THra {
+public:
+    THra(std::int32_t Lives, std::int32_t Points, TCanvas* Canvas);
+
+    std::unique_ptr<THrac> Player;
+    std::vector<std::unique_ptr<TEnemi>> Enemies;
+    std::vector<std::unique_ptr<TFood>> Foods;
+    std::unique_ptr<TBitmap> Background;
+    std::int32_t Phase = 0;
+    std::int32_t LifeCount, Points;
+    std::string LevelFile;
+    TCanvas* Canvas; // the field's surface, not owned
+
+    // One step of the phase counter towards 0; Done tells whether it is 0 now.
+    void CountDown(bool& Done);
+    // Plays the level in FileName: loads it and draws its first scene.
+    void StartLevel(const std::string& FileName);
+    // Reads the file named by LevelFile into the record.
+    void LoadLevel();
+    // Whether two sprites touch: each counts as the circle centred in its box whose
+    // diameter is the box's shorter side; circles that just meet touch.
+    static bool Collide(double X1, double Y1, double W1, double H1, double X2, double Y2, double W2,
+                        double H2);
+    // One game tick: every enemy moves and bounces; Hit becomes true when one touches the
+    // player during play. Never sets Hit to false.
+    void MoveEnemies(bool& Hit);
+    // The player goes to (X, Y) and eats what it touches during play; Cleared becomes true
+    // when no food is left. Never sets Cleared to false.
+    void MovePlayer(std::int32_t X, std::int32_t Y, bool& Cleared);
+    // Paints the whole scene afresh onto Canvas.
+    void Draw();
+};

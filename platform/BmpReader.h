@@ -1,0 +1,26 @@
+#pragma once
+// Our own reader of Windows bitmap files. It works on bytes so that tests and the fuzzer can
+// feed it directly; opening the file is TBitmap's business.
+
+#include "TColor.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct DecodedBmp {
+    int Width = 0;
+    int Height = 0;
+    int BitsPerPixel = 0;
+    std::vector<Pixel> Pixels; // Width * Height, rows top-down
+};
+
+// The largest picture the reader accepts, checked before anything is allocated.
+constexpr int MaxBmpSide = 32768;
+constexpr long long MaxBmpPixels = 1LL << 25;
+
+// Decodes a whole bitmap file. Zero bytes give an empty picture (0 by 0). Fewer bytes than
+// the 14-byte file header raise EReadError "Stream read error"; a file without the "BM"
+// signature raises EInvalidGraphic "Bitmap image is not valid"; any other damage raises
+// EInvalidGraphic with a message saying what is wrong.
+DecodedBmp DecodeBmp(std::span<const std::uint8_t> Bytes);

@@ -1,0 +1,10 @@
+#include "Errors.h"
+
+std::string FormatMessage(const std::string& Pattern, const std::string& Argument) {
+    for (const char* placeholder : {"%s", "%d"}) {
+        if (auto at = Pattern.find(placeholder); at != std::string::npos) {
+            return Pattern.substr(0, at) + Argument + Pattern.substr(at + 2);
+        }
+    }
+    return Pattern;
+}

@@ -1,0 +1,21 @@
+#include "Random.h"
+
+#include <chrono>
+
+std::uint32_t RandSeed = 0;
+
+std::int32_t Random(std::int32_t Range) {
+    RandSeed = RandSeed * 134775813u + 1u; // wraps modulo 2^32 by the rules of unsigned arithmetic
+    if (Range <= 0) {
+        return 0;
+    }
+    const std::uint64_t product = std::uint64_t{RandSeed} * static_cast<std::uint32_t>(Range);
+    return static_cast<std::int32_t>(product >> 32);
+}
+
+void Randomize() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto sinceMidnight = now - floor<days>(now);
+    RandSeed = static_cast<std::uint32_t>(duration_cast<milliseconds>(sinceMidnight).count());
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The one pseudo-random generator of the program: a 32-bit linear congruential generator.
+// Only the level loader draws from it; tests set RandSeed to predict where food appears.
+
+#include <cstdint>
+
+extern std::uint32_t RandSeed;
+
+// A whole number from 0 to Range - 1 (0 when Range is 0 or less).
+std::int32_t Random(std::int32_t Range);
+
+// Seeds the generator from the time of day in UTC: milliseconds since midnight.
+void Randomize();

@@ -1,0 +1,17 @@
+#pragma once
+// The game's one rule for turning text into a whole number, shared by level files, level
+// numbers and the numbers typed into the window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A number as level files write it: an optional sign and decimal digits within the 32-bit
+// signed range, or, with no sign, up to eight hexadecimal digits after "$", "x", "X", "0x"
+// or "0X", taken as a 32-bit pattern. Nothing else may stand in Text.
+std::optional<std::int32_t> ParseNumber(std::string_view Text);
+
+// Leading blanks, then a number as ParseNumber reads it, and nothing after it. Any other
+// text raises EConvertError "'<Text>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& Text);

@@ -1,0 +1,78 @@
+#include "TBitmap.h"
+
+#include "BmpReader.h"
+#include "Errors.h"
+#include "FileLookup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+// Far above any picture the reader accepts (2^25 pixels of 32 bits, plus headers), so a
+// larger file is refused before it is read into memory.
+constexpr std::uintmax_t MaxFileBytes = 256u << 20;
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
+    const auto fail = [&] { return EFOpenError(FormatMessage("Cannot open file %s", FileName)); };
+    if (FileName.empty()) {
+        throw fail();
+    }
+    const std::string path = ResolveFileName(FileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw fail();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw fail();
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        throw fail();
+    }
+    if (size > MaxFileBytes) {
+        throw EInvalidGraphic("Bitmap file is too large");
+    }
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+    bytes.resize(std::size_t(in.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+void TBitmap::LoadFromFile(const std::string& FileName) {
+    LoadFromBytes(ReadWholeFile(FileName));
+}
+
+void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
+    DecodedBmp decoded = DecodeBmp(Bytes);
+    width_ = decoded.Width;
+    height_ = decoded.Height;
+    monochrome_ = decoded.BitsPerPixel == 1;
+    pixels_ = std::move(decoded.Pixels);
+}
+
+TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {
+    TBitmap picture;
+    picture.width_ = Width;
+    picture.height_ = Height;
+    picture.pixels_.reserve(Colors.size());
+    for (TColor color : Colors) {
+        picture.pixels_.push_back(ToPixel(color));
+    }
+    return picture;
+}
+
+TColor TBitmap::Pixels(int X, int Y) const {
+    return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
+}
+
+TColor TBitmap::TransparentColor() const {
+    if (monochrome_ || width_ == 0 || height_ == 0) {
+        return clWhite;
+    }
+    return Pixels(0, height_ - 1);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A picture: its size, its pixels and the mark that makes it draw transparently.
+// Pictures are loaded once and never changed after, so a sprite's size is fixed for its life.
+
+#include "TColor.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class TBitmap {
+public:
+    TBitmap() = default; // empty: 0 by 0
+
+    // Loads a Windows bitmap; the name is looked up without regard to letter case.
+    // A missing or unreadable file raises EFOpenError "Cannot open file <FileName>".
+    void LoadFromFile(const std::string& FileName);
+    void LoadFromBytes(std::span<const std::uint8_t> Bytes);
+    // A picture made in memory (tests, tools); Colors holds Width * Height $00BBGGRR values.
+    static TBitmap FromColors(int Width, int Height, const std::vector<TColor>& Colors);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TColor Pixels(int X, int Y) const; // picture coordinates, y downwards
+    TColor TransparentColor() const;   // bottom-left pixel; white for 1 bit per pixel
+
+    // One row of pixels in memory form, Width() of them.
+    const Pixel* Scanline(int Y) const { return pixels_.data() + std::size_t(Y) * width_; }
+    Pixel TransparentPixel() const { return ToPixel(TransparentColor()); }
+
+    bool Transparent = false; // the mark
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool monochrome_ = false;
+    std::vector<Pixel> pixels_;
+};

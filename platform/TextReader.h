@@ -1,0 +1,2 @@
+#pragma once
+// Placeholder: the reader of level text files.

@@ -1,0 +1,34 @@
+# Sourced by scripts/run and scripts/test: makes sure the Debian packages they name are
+# installed. As root it installs what is missing; as anyone else it prints the one line to
+# run and stops.
+
+kryolana_require_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q && apt-get install -y -q --no-install-recommends "${missing[@]}" || exit 1
+    else
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+# What building the game needs.
+KRYOLANA_BUILD_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+)
+# What the tests need besides: GoogleTest, a virtual X server to drive the real window.
+KRYOLANA_TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps
+)
