@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -49,6 +50,12 @@ void TBitmap::LoadFromFile(const std::string& FileName) {
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     DecodedBmp decoded = DecodeBmp(Bytes);
+    // Drawing reads whole rows straight from memory: a reader slip here must not become a
+    // read past the end of the pixels.
+    if (decoded.Width < 0 || decoded.Height < 0 ||
+        decoded.Pixels.size() != std::size_t(decoded.Width) * std::size_t(decoded.Height)) {
+        throw EInvalidGraphic("Bitmap reader gave pixels that do not match the picture's size");
+    }
     width_ = decoded.Width;
     height_ = decoded.Height;
     monochrome_ = decoded.BitsPerPixel == 1;
@@ -56,6 +63,9 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
 }
 
 TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {
+    if (Width < 0 || Height < 0 || Colors.size() != std::size_t(Width) * std::size_t(Height)) {
+        throw std::invalid_argument("FromColors needs Width * Height colours");
+    }
     TBitmap picture;
     picture.width_ = Width;
     picture.height_ = Height;
@@ -67,6 +77,9 @@ TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Co
 }
 
 TColor TBitmap::Pixels(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= width_ || Y >= height_) {
+        return OutsideColor;
+    }
     return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A picture: its size, its pixels and the mark that makes it draw transparently.
 // Pictures are loaded once and never changed after, so a sprite's size is fixed for its life.
+// The pixels are kept in the canvas's own memory form (0xFFRRGGBB, rows top-down and
+// contiguous), so drawing a row is a plain copy.
 
 #include "TColor.h"
 
@@ -17,19 +19,25 @@ public:
     // A missing or unreadable file raises EFOpenError "Cannot open file <FileName>".
     void LoadFromFile(const std::string& FileName);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
-    // A picture made in memory (tests, tools); Colors holds Width * Height $00BBGGRR values.
+    // A picture made in memory (tests, tools); Colors holds Width * Height $00BBGGRR values,
+    // top row first. A negative size or a wrong number of colours is refused
+    // (std::invalid_argument).
     static TBitmap FromColors(int Width, int Height, const std::vector<TColor>& Colors);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    TColor Pixels(int X, int Y) const; // picture coordinates, y downwards
-    TColor TransparentColor() const;   // bottom-left pixel; white for 1 bit per pixel
+    // Picture coordinates, y downwards; outside the picture, OutsideColor.
+    TColor Pixels(int X, int Y) const;
+    TColor TransparentColor() const; // bottom-left pixel; white for 1 bit per pixel
 
     // One row of pixels in memory form, Width() of them.
     const Pixel* Scanline(int Y) const { return pixels_.data() + std::size_t(Y) * width_; }
     Pixel TransparentPixel() const { return ToPixel(TransparentColor()); }
 
     bool Transparent = false; // the mark
+
+    // What Pixels gives outside the picture: no $00BBGGRR colour has a high byte.
+    static constexpr TColor OutsideColor = 0xFFFFFFFFu;
 
 private:
     int width_ = 0;

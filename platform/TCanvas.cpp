@@ -1,17 +1,106 @@
 #include "TCanvas.h"
 
-TCanvas::TCanvas(int Width, int Height)
-    : width_(Width), height_(Height), pixels_(std::size_t(Width) * Height, ToPixel(clWhite)) {}
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 
-void TCanvas::FillRect(int, int, int, int) {
+namespace {
+
+// The colour part of a pixel: transparency compares red, green and blue only.
+constexpr Pixel RgbMask = 0x00FFFFFFu;
+
+// A half-open range [Begin, End) of surface coordinates; empty when Begin >= End.
+struct Range {
+    int Begin = 0;
+    int End = 0;
+    bool Empty() const { return Begin >= End; }
+};
+
+// The part of [Start, Start + Length) that lies inside [0, Limit). Sprites may sit anywhere an
+// int reaches, so the end is worked out in 64 bits where Start + Length cannot overflow.
+Range ClipRun(int Start, std::int64_t Length, int Limit) {
+    const std::int64_t begin = std::max<std::int64_t>(Start, 0);
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{Start} + Length, Limit);
+    if (begin >= end) {
+        return {};
+    }
+    return {int(begin), int(end)};
+}
+
+// One row of a transparent picture. Written without branches on the pixel so that the
+// compiler turns it into a vector compare-and-select; the surface pixel is read and written
+// back unchanged where the picture has its key colour.
+void CopyRowKeyed(const Pixel* __restrict From, Pixel* __restrict To, int Count, Pixel Key) {
+    for (int i = 0; i < Count; ++i) {
+        const Pixel source = From[i];
+        To[i] = ((source ^ Key) & RgbMask) != 0 ? source : To[i];
+    }
+}
+
+} // namespace
+
+TCanvas::TCanvas(int Width, int Height) {
+    if (Width < 0 || Height < 0) {
+        throw std::invalid_argument("A canvas cannot have a negative size");
+    }
+    width_ = Width;
+    height_ = Height;
+    pixels_.assign(std::size_t(Width) * std::size_t(Height), ToPixel(clWhite));
+}
+
+void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
+    const Range columns = ClipRun(Left, std::int64_t{Right} - Left, width_);
+    const Range rows = ClipRun(Top, std::int64_t{Bottom} - Top, height_);
+    if (!columns.Empty() && !rows.Empty()) {
+        const Pixel colour = ToPixel(Brush.Color);
+        Pixel* const first = pixels_.data() + std::size_t(rows.Begin) * std::size_t(width_);
+        if (columns.Begin == 0 && columns.End == width_) {
+            // Whole rows lie next to each other in memory: one run.
+            std::fill_n(first, std::size_t(rows.End - rows.Begin) * std::size_t(width_), colour);
+        } else {
+            for (int y = rows.Begin; y < rows.End; ++y) {
+                Pixel* const row = first + std::size_t(y - rows.Begin) * std::size_t(width_);
+                std::fill(row + columns.Begin, row + columns.End, colour);
+            }
+        }
+    }
     Changed();
 }
-void TCanvas::Draw(int, int, const TBitmap&) {
+
+void TCanvas::Draw(int X, int Y, const TBitmap& Picture) {
+    const Range columns = ClipRun(X, Picture.Width(), width_);
+    const Range rows = ClipRun(Y, Picture.Height(), height_);
+    if (!columns.Empty() && !rows.Empty()) {
+        // Offsets into the picture are below its size, so they fit in an int.
+        const int fromX = int(std::int64_t{columns.Begin} - X);
+        const int fromY = int(std::int64_t{rows.Begin} - Y);
+        const int count = columns.End - columns.Begin;
+        Pixel* to = pixels_.data() + std::size_t(rows.Begin) * std::size_t(width_) +
+                    std::size_t(columns.Begin);
+        if (Picture.Transparent) {
+            const Pixel key = Picture.TransparentPixel();
+            for (int y = rows.Begin; y < rows.End; ++y, to += width_) {
+                CopyRowKeyed(Picture.Scanline(fromY + y - rows.Begin) + fromX, to, count, key);
+            }
+        } else {
+            for (int y = rows.Begin; y < rows.End; ++y, to += width_) {
+                std::memcpy(to, Picture.Scanline(fromY + y - rows.Begin) + fromX,
+                            std::size_t(count) * sizeof(Pixel));
+            }
+        }
+    }
     Changed();
 }
+
 TColor TCanvas::Pixels(int X, int Y) const {
-    return ToColor(pixels_[std::size_t(Y) * width_ + X]);
+    if (X < 0 || Y < 0 || X >= width_ || Y >= height_) {
+        return OutsideColor;
+    }
+    return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
 }
+
 void TCanvas::Changed() const {
     if (OnChange) {
         OnChange();

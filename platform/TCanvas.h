@@ -1,6 +1,9 @@
 #pragma once
-// The drawing surface of the playing field: pixels of its own, kept in the form the window
-// shows without a copy (32-bit pixels, rows contiguous, 0xFFRRGGBB).
+// The drawing surface of the playing field. It owns its pixels and keeps them in the form the
+// window shows without a copy: 32-bit 0xFFRRGGBB pixels, rows one after another with no gap
+// (a QImage of Format_RGB32 over Bits() with BytesPerLine()). The scene is redrawn whole on
+// every game tick and mouse move, so filling and copying pictures is kept to straight memory
+// work: no per-pixel function calls, no blending.
 
 #include "TBitmap.h"
 #include "TColor.h"
@@ -10,6 +13,8 @@
 
 class TCanvas {
 public:
+    // A surface of Width by Height white pixels; a negative size is refused
+    // (std::invalid_argument).
     TCanvas(int Width, int Height);
 
     int Width() const { return width_; }
@@ -22,8 +27,10 @@ public:
     // Fills left <= x < right, top <= y < bottom with the brush colour, clipped to the surface.
     void FillRect(int Left, int Top, int Right, int Bottom);
     // Copies the picture with its top-left corner at (X, Y), clipped on every side; a picture
-    // marked Transparent leaves the surface alone where it has its transparent colour.
+    // marked Transparent leaves the surface alone where it has its transparent colour (same
+    // red, green and blue), at every pixel of the picture.
     void Draw(int X, int Y, const TBitmap& Picture);
+    // The colour at (X, Y); outside the surface, OutsideColor.
     TColor Pixels(int X, int Y) const;
 
     const Pixel* Bits() const { return pixels_.data(); }
@@ -31,10 +38,13 @@ public:
 
     std::function<void()> OnChange; // called after every drawing operation
 
+    // What Pixels gives outside the surface, the same as outside a picture.
+    static constexpr TColor OutsideColor = TBitmap::OutsideColor;
+
 private:
     void Changed() const;
 
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<Pixel> pixels_;
 };
