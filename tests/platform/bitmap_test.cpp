@@ -1,0 +1,147 @@
+#include "BmpFile.h"
+#include "TempDir.h"
+#include "platform/Errors.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor Red = 0x000000FF;
+constexpr TColor Green = 0x0000FF00;
+constexpr TColor Blue = 0x00FF0000;
+
+// A 3 by 2 picture of one bit per pixel with the two palette colours given; pixels, top row
+// first, are palette indexes.
+std::string Bmp1(TColor Colour0, TColor Colour1, const std::vector<int>& TopDown) {
+    constexpr int width = 3;
+    constexpr int height = 2;
+    constexpr int stride = 4;
+    std::string out = "BM";
+    PutLE(out, 14 + 40 + 8 + stride * height, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 14 + 40 + 8, 4);
+    PutLE(out, 40, 4);
+    PutLE(out, width, 4);
+    PutLE(out, height, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 1, 2); // one bit per pixel
+    PutLE(out, 0, 4);
+    PutLE(out, stride * height, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2, 4);
+    PutLE(out, 0, 4);
+    for (TColor c : {Colour0, Colour1}) { // palette entries are blue, green, red, 0
+        PutLE(out, ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF), 4);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        std::uint32_t bits = 0;
+        for (int x = 0; x < width; ++x) {
+            bits |= std::uint32_t(TopDown[std::size_t(y * width + x)]) << (7 - x);
+        }
+        PutLE(out, bits, 1);
+        PutLE(out, 0, stride - 1);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Bitmap, StartsEmpty) {
+    TBitmap picture;
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_EQ(picture.Height(), 0);
+    EXPECT_FALSE(picture.Transparent);
+}
+
+TEST(Bitmap, FromColorsKeepsRowsTopDownAndTakesTheKeyFromTheBottomLeft) {
+    const TBitmap picture = TBitmap::FromColors(2, 3, {Red, Green, Blue, Red, Green, clBlack});
+    EXPECT_EQ(picture.Width(), 2);
+    EXPECT_EQ(picture.Height(), 3);
+    EXPECT_EQ(picture.Pixels(1, 0), Green);
+    EXPECT_EQ(picture.Pixels(0, 1), Blue);
+    EXPECT_EQ(picture.Pixels(1, 2), clBlack);
+    EXPECT_EQ(picture.TransparentColor(), Green);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 3}}) {
+        EXPECT_EQ(picture.Pixels(x, y), TBitmap::OutsideColor) << x << "," << y;
+    }
+}
+
+TEST(Bitmap, FromColorsRefusesAWrongNumberOfColours) {
+    EXPECT_THROW(TBitmap::FromColors(2, 2, {Red, Red, Red}), std::invalid_argument);
+    EXPECT_THROW(TBitmap::FromColors(-1, -1, {Red}), std::invalid_argument);
+    EXPECT_EQ(TBitmap::FromColors(0, 5, {}).Width(), 0);
+}
+
+TEST(Bitmap, LoadsA24BitFileByNameWithoutRegardToCase) {
+    TempDir dir;
+    TempDir::Write("Pic.BMP", Bmp24(2, 2, {Red, Green, Blue, clWhite}));
+    TBitmap picture;
+    picture.LoadFromFile("pic.bmp");
+    EXPECT_EQ(picture.Width(), 2);
+    EXPECT_EQ(picture.Height(), 2);
+    EXPECT_EQ(picture.Pixels(0, 0), Red);
+    EXPECT_EQ(picture.Pixels(1, 1), clWhite);
+    EXPECT_EQ(picture.TransparentColor(), Blue);
+}
+
+TEST(Bitmap, AZeroByteFileIsAnEmptyPicture) {
+    TempDir dir;
+    TempDir::Write("empty.bmp", "");
+    TBitmap picture = TBitmap::FromColors(1, 1, {Red});
+    picture.LoadFromFile("empty.bmp");
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_EQ(picture.Height(), 0);
+}
+
+TEST(Bitmap, AFileThatCannotBeOpenedNamesItselfAsPassed) {
+    TempDir dir;
+    std::filesystem::create_directory("folder.bmp");
+    for (const std::string name : {"missing.bmp", "sub/Missing.BMP", "", "folder.bmp"}) {
+        TBitmap picture;
+        try {
+            picture.LoadFromFile(name);
+            ADD_FAILURE() << "no failure for '" << name << "'";
+        } catch (const EFOpenError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + name);
+        }
+    }
+}
+
+// A one-bit picture leaves out white whatever its bottom-left pixel is, and nothing at all when
+// its palette has no white.
+TEST(Bitmap, OneBitPictureTakesWhiteAsItsKey) {
+    struct Case {
+        const char* what;
+        TColor colour0, colour1;
+        std::vector<TColor> expected; // drawn over red, top row first
+    };
+    const std::vector<int> indexes = {1, 0, 1, 0, 1, 0}; // bottom-left is index 0
+    const Case cases[] = {
+        {"black and white", clBlack, clWhite, {Red, clBlack, Red, clBlack, Red, clBlack}},
+        {"no white in the palette", Blue, Green, {Green, Blue, Green, Blue, Green, Blue}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        TempDir::Write("mono.bmp", Bmp1(c.colour0, c.colour1, indexes));
+        TBitmap picture;
+        picture.LoadFromFile("mono.bmp");
+        picture.Transparent = true;
+        EXPECT_EQ(picture.TransparentColor(), clWhite) << c.what;
+
+        TCanvas canvas(3, 2);
+        canvas.Brush.Color = Red;
+        canvas.FillRect(0, 0, 3, 2);
+        canvas.Draw(0, 0, picture);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(canvas.Pixels(i % 3, i / 3), c.expected[std::size_t(i)])
+                << c.what << ", pixel " << i;
+        }
+    }
+}
