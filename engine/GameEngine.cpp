@@ -7,7 +7,9 @@ THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)
 }
 
 void THrac::Draw(TCanvas& Canvas) const {
-    Canvas.Draw(X, Y, *Bitmap);
+    if (Bitmap) {
+        Canvas.Draw(X, Y, *Bitmap);
+    }
 }
 
 TEnemi::TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
@@ -30,4 +32,49 @@ void THra::CountDown(bool& Done) {
     }
 }
 
-void THra::Draw() {}
+namespace {
+
+// The ground is larger than the field on purpose: it whitens the whole surface whatever shows it.
+constexpr std::int32_t GroundRight = 800;
+constexpr std::int32_t GroundBottom = 600;
+constexpr std::int32_t FieldCentre = FieldSize / 2;
+
+bool ShowsCountdown(std::int32_t Phase) {
+    return Phase >= 1 && Phase <= 4;
+}
+
+} // namespace
+
+void THra::Draw() {
+    if (Canvas == nullptr) {
+        return;
+    }
+    Canvas->Brush.Color = clWhite;
+    Canvas->FillRect(0, 0, GroundRight, GroundBottom);
+    if (Background) {
+        Canvas->Draw(0, 0, *Background);
+    }
+    if (Player) {
+        Player->Draw(*Canvas);
+    }
+    // A level that failed to load part-way can leave empty slots behind; they draw nothing.
+    for (const auto& enemy : Enemies) {
+        if (enemy) {
+            enemy->Draw(*Canvas);
+        }
+    }
+    for (const auto& food : Foods) {
+        if (food) {
+            food->Draw(*Canvas);
+        }
+    }
+    if (ShowsCountdown(Phase)) {
+        // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
+        // scene below it drawn and passes on.
+        TBitmap countdown;
+        countdown.LoadFromFile("cas" + std::to_string(Phase) + ".bmp");
+        countdown.Transparent = true;
+        Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
+                     countdown);
+    }
+}

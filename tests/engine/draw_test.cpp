@@ -1,0 +1,249 @@
+#include "BmpFile.h"
+#include "TempDir.h"
+#include "engine/GameEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+constexpr TColor Red = 0x000000FF;
+constexpr TColor Green = 0x0000FF00;
+constexpr TColor Blue = 0x00FF0000;
+constexpr TColor Dirt = 0x00123456;
+constexpr TColor BackgroundCorner = 0x00000099;
+
+// A block of one colour whose bottom-left pixel is the white key.
+std::vector<TColor> BlockColours(int Width, int Height, TColor Colour) {
+    std::vector<TColor> pixels(std::size_t(Width) * Height, Colour);
+    pixels[std::size_t(Height - 1) * Width] = clWhite;
+    return pixels;
+}
+
+TBitmap Block(int Width, int Height, TColor Colour) {
+    return TBitmap::FromColors(Width, Height, BlockColours(Width, Height, Colour));
+}
+
+// A picture whose every pixel has a colour of its own, so that where each one lands shows
+// exactly where the picture was put. None of them is white.
+TColor Gradient(int X, int Y) {
+    return TColor(X) | (TColor(Y) << 12);
+}
+
+class SceneDrawing : public ::testing::Test {
+protected:
+    SceneDrawing() {
+        TempDir::Write("empty.bmp", "");
+        Dirty();
+    }
+
+    // Sprites get their pictures from memory: each is made from an empty file first.
+    template <class Sprite> std::unique_ptr<Sprite> Make(int X, int Y, TBitmap Picture) {
+        std::unique_ptr<Sprite> sprite;
+        if constexpr (std::is_same_v<Sprite, TEnemi>) {
+            sprite = std::make_unique<TEnemi>(X, Y, 45, 3, "empty.bmp");
+        } else {
+            sprite = std::make_unique<Sprite>(X, Y, "empty.bmp");
+        }
+        Picture.Transparent = true;
+        *sprite->Bitmap = std::move(Picture);
+        return sprite;
+    }
+
+    // Leaves something other than white everywhere, so that the ground has to be painted.
+    void Dirty() {
+        canvas.Brush.Color = Dirt;
+        canvas.FillRect(0, 0, FieldSize, FieldSize);
+    }
+
+    std::vector<Pixel> Snapshot() const {
+        return {canvas.Bits(), canvas.Bits() + FieldSize * FieldSize};
+    }
+
+    // A scene with every kind of thing in it, overlapping around (120, 120).
+    void BuildScene() {
+        // Its bottom-left colour is drawn like any other: the background is not transparent.
+        std::vector<TColor> ground = BlockColours(300, 200, Green);
+        ground[199 * 300] = BackgroundCorner;
+        game.Background = std::make_unique<TBitmap>(TBitmap::FromColors(300, 200, ground));
+        game.Player = Make<THrac>(100, 100, Block(30, 30, Red));
+        game.Enemies.push_back(Make<TEnemi>(110, 110, Block(30, 30, 0x00000011)));
+        game.Enemies.push_back(Make<TEnemi>(120, 120, Block(30, 30, 0x00000022)));
+        game.Foods.push_back(Make<TFood>(125, 125, Block(30, 30, 0x00000033)));
+        game.Foods.push_back(Make<TFood>(130, 130, Block(100, 100, 0x00000044)));
+    }
+
+    TempDir dir;
+    TCanvas canvas{FieldSize, FieldSize};
+    THra game{3, 0, &canvas};
+};
+
+} // namespace
+
+TEST_F(SceneDrawing, StacksGroundBackgroundPlayerEnemiesFoodAndCountdown) {
+    BuildScene();
+    TempDir::Write("cas3.bmp", Bmp24(10, 10, BlockColours(10, 10, Blue)));
+    game.Phase = 3;
+    game.Draw();
+
+    struct Sample {
+        int x, y;
+        TColor expected;
+        const char* what;
+    };
+    const Sample samples[] = {
+        {350, 350, clWhite, "ground outside the 300 by 200 background"},
+        {310, 10, clWhite, "ground right of the background"},
+        {10, 10, Green, "background"},
+        {0, 199, BackgroundCorner, "background's bottom-left pixel"},
+        {105, 105, Red, "player"},
+        {100, 129, Green, "player's key pixel shows the background"},
+        {115, 115, 0x00000011, "first enemy over the player"},
+        {122, 122, 0x00000022, "second enemy over the first"},
+        {127, 127, 0x00000033, "first food over the enemies"},
+        {135, 135, 0x00000044, "second food over the first"},
+        {190, 190, 0x00000044, "second food beside the countdown"},
+        {200, 200, Blue, "countdown on top of everything"},
+        {195, 195, Blue, "countdown's top-left corner"},
+        {195, 204, 0x00000044, "countdown's key pixel shows the food"},
+        {205, 205, 0x00000044, "just past the countdown"},
+    };
+    for (const Sample& s : samples) {
+        EXPECT_EQ(canvas.Pixels(s.x, s.y), s.expected) << s.what;
+    }
+}
+
+// The countdown picture is centred on (200, 200) with division that drops the remainder.
+TEST_F(SceneDrawing, CentresTheCountdownPicture) {
+    struct Case {
+        int width, height;
+        int left, top;
+    };
+    const Case cases[] = {
+        {101, 51, 150, 175},
+        {100, 50, 150, 175},
+        {500, 500, -50, -50},
+        {1, 2, 200, 199},
+    };
+    for (const Case& c : cases) {
+        std::vector<TColor> pixels;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                pixels.push_back(Gradient(x, y));
+            }
+        }
+        TempDir::Write("cas2.bmp", Bmp24(c.width, c.height, pixels));
+        game.Phase = 2;
+        game.Draw();
+
+        int wrong = 0;
+        for (int y = 0; y < FieldSize; ++y) {
+            for (int x = 0; x < FieldSize; ++x) {
+                const int px = x - c.left;
+                const int py = y - c.top;
+                const bool covered = px >= 0 && px < c.width && py >= 0 && py < c.height &&
+                                     !(px == 0 && py == c.height - 1);
+                const TColor expected = covered ? Gradient(px, py) : clWhite;
+                if (canvas.Pixels(x, y) != expected && ++wrong <= 3) {
+                    ADD_FAILURE() << c.width << " by " << c.height << ": pixel " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.width << " by " << c.height;
+    }
+}
+
+TEST_F(SceneDrawing, ReadsTheCountdownFileAnewAtEveryDrawing) {
+    game.Phase = 3;
+    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
+    game.Draw();
+    EXPECT_EQ(canvas.Pixels(200, 200), Red);
+
+    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue)));
+    game.Draw();
+    EXPECT_EQ(canvas.Pixels(200, 200), Blue);
+
+    TempDir::Write("cas3.bmp", "");
+    game.Draw();
+    EXPECT_EQ(canvas.Pixels(200, 200), clWhite) << "an empty file draws nothing";
+
+    TempDir::Write("Cas1.BMP", Bmp24(4, 4, BlockColours(4, 4, Green)));
+    game.Phase = 1;
+    game.Draw();
+    EXPECT_EQ(canvas.Pixels(200, 200), Green) << "the phase picks the file, found by any case";
+}
+
+// Only phases 1 to 4 open a countdown file; when it fails, the scene below it is on the canvas
+// and the failure passes on, at every drawing.
+TEST_F(SceneDrawing, CountdownFailuresComeOnlyInPhasesOneToFour) {
+    struct Case {
+        std::int32_t phase;
+        std::optional<std::string> file; // the content of "cas<phase>.bmp", none when absent
+        std::string message;             // empty when drawing succeeds
+    };
+    const Case cases[] = {
+        {-1, std::nullopt, ""},
+        {0, std::nullopt, ""},
+        {1, std::nullopt, "Cannot open file cas1.bmp"},
+        {2, std::nullopt, "Cannot open file cas2.bmp"},
+        {3, std::nullopt, "Cannot open file cas3.bmp"},
+        {4, std::nullopt, "Cannot open file cas4.bmp"},
+        {5, std::nullopt, ""},
+        {6, std::nullopt, ""},
+        {3, "GIF89a, not a bitmap", "Bitmap image is not valid"},
+        {3, "BM", "Stream read error"},
+    };
+    BuildScene();
+    for (const Case& c : cases) {
+        TempDir caseDir; // a folder of its own, without any "cas" file
+        if (c.file) {
+            TempDir::Write("cas" + std::to_string(c.phase) + ".bmp", *c.file);
+        }
+        game.Phase = c.phase;
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            Dirty();
+            std::string message;
+            try {
+                game.Draw();
+            } catch (const Exception& error) {
+                message = error.what();
+            }
+            EXPECT_EQ(message, c.message) << "phase " << c.phase << ", drawing " << drawing;
+            EXPECT_EQ(canvas.Pixels(350, 350), clWhite) << "ground, phase " << c.phase;
+            EXPECT_EQ(canvas.Pixels(200, 200), 0x00000044u) << "food, phase " << c.phase;
+        }
+    }
+}
+
+TEST_F(SceneDrawing, SkipsWhatTheRecordDoesNotHold) {
+    game.Enemies.push_back(nullptr);
+    game.Enemies.push_back(Make<TEnemi>(10, 10, Block(5, 5, Red)));
+    game.Foods.push_back(Make<TFood>(20, 20, Block(5, 5, Blue)));
+    game.Foods.push_back(nullptr);
+    game.Foods.push_back(Make<TFood>(30, 30, TBitmap()));
+    game.Phase = 0;
+    game.Draw(); // no player, no background
+
+    EXPECT_EQ(canvas.Pixels(12, 12), Red);
+    EXPECT_EQ(canvas.Pixels(22, 22), Blue);
+    EXPECT_EQ(canvas.Pixels(0, 0), clWhite);
+    EXPECT_EQ(canvas.Pixels(32, 32), clWhite);
+    EXPECT_EQ(canvas.Pixels(399, 399), clWhite);
+}
+
+TEST_F(SceneDrawing, DrawingTwiceGivesTheSamePixels) {
+    BuildScene();
+    game.Foods.push_back(Make<TFood>(-15, 390, Block(30, 30, Blue))); // cut off at two edges
+    TempDir::Write("cas3.bmp", Bmp24(50, 20, BlockColours(50, 20, Red)));
+    game.Phase = 3;
+    game.Draw();
+    const std::vector<Pixel> first = Snapshot();
+    Dirty();
+    game.Draw();
+    EXPECT_EQ(Snapshot(), first);
+    EXPECT_EQ(canvas.Pixels(0, 390), Blue);
+}
