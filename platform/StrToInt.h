@@ -8,8 +8,9 @@
 #include <string_view>
 
 // A number as level files write it: an optional sign and decimal digits within the 32-bit
-// signed range, or, with no sign, up to eight hexadecimal digits after "$", "x", "X", "0x"
-// or "0X", taken as a 32-bit pattern. Nothing else may stand in Text.
+// signed range, or, with no sign, one to eight hexadecimal digits after "$", "x", "X", "0x"
+// or "0X", taken as a 32-bit pattern ($FFFFFFFF is -1). Nothing else may stand in Text;
+// anything else, the empty text included, gives no number.
 std::optional<std::int32_t> ParseNumber(std::string_view Text);
 
 // Leading blanks, then a number as ParseNumber reads it, and nothing after it. Any other

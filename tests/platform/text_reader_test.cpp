@@ -1,0 +1,178 @@
+#include "platform/Errors.h"
+#include "platform/TextReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Mark(1, TextReader::EndMark);
+
+// Hands out its bytes one at a time, so that every item crosses a refill of the reader.
+class TrickleSource : public ByteSource {
+public:
+    explicit TrickleSource(std::string Bytes) : bytes_(std::move(Bytes)) {}
+    std::size_t Read(std::span<char> Buffer) override {
+        if (position_ == bytes_.size() || Buffer.empty()) {
+            return 0;
+        }
+        Buffer[0] = bytes_[position_++];
+        return 1;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t position_ = 0;
+};
+
+// Runs Check on a reader over Bytes, once fed whole and once a byte at a time.
+template <class Check> void ForBothFeeds(const std::string& Bytes, Check check) {
+    {
+        MemorySource source(Bytes);
+        TextReader reader(source);
+        check(reader, "whole");
+    }
+    {
+        TrickleSource source(Bytes);
+        TextReader reader(source);
+        check(reader, "trickled");
+    }
+}
+
+std::string Escaped(const std::string& Text) {
+    std::string out;
+    for (unsigned char c : Text) {
+        if (c < 32) {
+            out += "\\x" + std::to_string(c);
+        } else {
+            out.push_back(char(c));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TextReader, ReadsWholeLinesAndMarksTheEnd) {
+    const std::string longName(10000, 'n');
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"back.bmp\nfood.bmp\r\n", {"back.bmp", "food.bmp", "", Mark, Mark}},
+        {" \tname with blanks \t\n", {" \tname with blanks \t", "", Mark}},
+        {"\n\r\n", {"", "", "", Mark}},
+        {"a\rb\r\n", {"ab", "", Mark}},       // a lone CR is dropped, the line goes on
+        {"last", {"last", Mark, Mark}},       // reading it met the end
+        {"last\r", {"last", Mark}},           //
+        {"", {"", Mark, Mark}},               //
+        {"x\x1Ay\nz\n", {"x\x1Ay", "z", ""}}, // a byte 26 inside a line is text
+        {longName + "\r\nshort", {longName, "short", Mark}},
+    };
+    for (const Case& c : cases) {
+        ForBothFeeds(c.bytes, [&](TextReader& reader, const char* feed) {
+            for (std::size_t i = 0; i < c.lines.size(); ++i) {
+                EXPECT_EQ(reader.ReadLine(), c.lines[i])
+                    << feed << " \"" << Escaped(c.bytes.substr(0, 40)) << "\" line " << i;
+            }
+        });
+    }
+}
+
+TEST(TextReader, ReadsIntegersThenSkipsTheRestOfTheLine) {
+    const std::string zeros31(31, '0');
+    struct Case {
+        std::string bytes;
+        std::vector<std::int32_t> values; // how many are read, and what they are
+        std::string nextLine;             // what a whole-line read gives afterwards
+    };
+    const Case cases[] = {
+        {"3\nfood.bmp\n", {3}, "food.bmp"},
+        {"3 food items\nfood.bmp\n", {3}, "food.bmp"},
+        {"\n\r\n \t 3\nfood.bmp\n", {3}, "food.bmp"},
+        {"10\t20\t45\t3\nnext\n", {10, 20, 45, 3}, "next"},
+        {"10 20 45 3\r\nnext\r\n", {10, 20, 45, 3}, "next"},
+        {"10 20 45 3 99\nnext\n", {10, 20, 45, 3}, "next"},
+        {"10 20 45\n3 rest of it\nnext\n", {10, 20, 45, 3}, "next"},
+        {"10\n\n20\r\n\t45 \n 3\nnext\n", {10, 20, 45, 3}, "next"},
+        {"5\rsame line\nnext\n", {5}, "next"}, // a lone CR does not end the line
+        {"$10\nnext\n", {16}, "next"},
+        {"$FFFFFFFF\nnext\n", {-1}, "next"},
+        {"-1\nnext\n", {-1}, "next"},
+        {"-2147483648 x\nnext\n", {INT32_MIN}, "next"},
+        // a run of more than 32 characters: the rest is the next item, or skipped
+        {zeros31 + "12345 6 7\nnext\n", {1, 2345, 6, 7}, "next"},
+        {zeros31 + "19999999 junk\nnext\n", {1}, "next"},
+        // the end of the file
+        {"7", {7}, Mark},
+        {"7\n", {7}, ""},
+        {"", {0}, Mark},
+        {" \n\t\r\n ", {0}, Mark},
+        {"1 2", {1, 2, 0, 0}, Mark},
+        {"\x1A"
+         "5\nnext\n",
+         {0},
+         "\x1A"
+         "5"},                                     // byte 26 where a number is sought
+        {"5 \x1A rest\nnext\n", {5}, "\x1A rest"}, // byte 26 while skipping the line
+        {"1 2\x1A"
+         "3 4\n",
+         {1, 2, 0, 0},
+         "\x1A"
+         "3 4"}, // byte 26 ends a run
+    };
+    for (const Case& c : cases) {
+        ForBothFeeds(c.bytes, [&](TextReader& reader, const char* feed) {
+            std::vector<std::int32_t> values(c.values.size(), 12345);
+            reader.ReadIntegerLine(values);
+            EXPECT_EQ(values, c.values) << feed << " \"" << Escaped(c.bytes) << '"';
+            EXPECT_EQ(reader.ReadLine(), c.nextLine) << feed << " \"" << Escaped(c.bytes) << '"';
+        });
+    }
+}
+
+TEST(TextReader, ReportsAnInvalidNumberAfterSkippingItsLine) {
+    struct Case {
+        std::string bytes;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"three\nnext\n", 1},
+        {"3x food\nnext\n", 1},
+        {"2147483648\nnext\n", 1},
+        {"-$10\nnext\n", 1},
+        {"10 x 45 3 tail\nnext\n", 4},
+        {"1 2 3 4x\nnext\n", 4},
+        {"1\n2\nbad 3 4\nnext\n", 4},
+        {"0000000000000000000000000000000x1 2\nnext\n", 2},
+        {"12345678901234567890123456789012345\nnext\n", 1},
+    };
+    for (const Case& c : cases) {
+        ForBothFeeds(c.bytes, [&](TextReader& reader, const char* feed) {
+            std::vector<std::int32_t> values(c.count);
+            try {
+                reader.ReadIntegerLine(values);
+                ADD_FAILURE() << feed << " accepted \"" << Escaped(c.bytes) << '"';
+            } catch (const EInOutError& error) {
+                EXPECT_STREQ(error.what(), "Invalid numeric input");
+            }
+            EXPECT_EQ(reader.ReadLine(), "next") << feed << " \"" << Escaped(c.bytes) << '"';
+        });
+    }
+}
+
+TEST(TextReader, AnIntegerReadAtTheEndMakesLaterLinesTheEndMark) {
+    ForBothFeeds("back.bmp\n", [](TextReader& reader, const char* feed) {
+        EXPECT_EQ(reader.ReadLine(), "back.bmp") << feed;
+        EXPECT_EQ(reader.ReadCount(), 0) << feed;
+        EXPECT_EQ(reader.ReadLine(), Mark) << feed;
+        EXPECT_EQ(reader.ReadLine(), Mark) << feed;
+        EXPECT_EQ(reader.ReadCount(), 0) << feed; // the mark counts as the end
+    });
+}
