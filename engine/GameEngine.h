@@ -91,3 +91,8 @@ public:
     // Paints the whole scene afresh onto Canvas.
     void Draw();
 };
+
+// The level number of a level file name: the name without its first five and its last four
+// characters ("level12.txt" gives 12), read by StrToInt, which raises EConvertError when it
+// is not a number (the text is empty for a name of nine characters or fewer).
+std::int32_t LevelNumber(const std::string& FileName);

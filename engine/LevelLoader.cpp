@@ -1,4 +1,63 @@
+// Starting a level and reading its file into the game record.
+//
+// A load that fails part-way leaves the record as far as it got: what was replaced before
+// the failure is new, the rest is the previous level's. The sprite lists are never given
+// room for sprites not yet made, so a level asking for absurdly many sprites costs memory
+// only for those actually made, and one whose picture cannot be loaded fails at once.
+
 #include "GameEngine.h"
+
+#include "../platform/TextReader.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::int32_t PlayerStart = 200;
+// Food lies with its top-left corner anywhere from 0 to 379 on both axes.
+constexpr std::int32_t FoodPlaces = 380;
+
+// Gives a sprite list its new length ahead of filling it. Entries up to the new length keep
+// their sprites until they are overwritten; the entries beyond the old length would hold no
+// sprite, so they are not made at all but added as their sprites are made (Put).
+template <class Sprite>
+void SetLength(std::vector<std::unique_ptr<Sprite>>& List, std::int32_t Length) {
+    if (Length < 0) {
+        throw ERangeError("Range check error");
+    }
+    if (List.size() > static_cast<std::size_t>(Length)) {
+        List.resize(static_cast<std::size_t>(Length));
+    }
+}
+
+// Puts a new sprite into entry Index, releasing the previous level's sprite held there.
+// Entries are filled in order, so an entry not held yet is the next one.
+template <class Sprite>
+void Put(std::vector<std::unique_ptr<Sprite>>& List, std::size_t Index,
+         std::unique_ptr<Sprite> Item) {
+    if (Index < List.size()) {
+        List[Index] = std::move(Item);
+    } else {
+        List.push_back(std::move(Item));
+    }
+}
+
+// Twice the level number, wrapping in 32 bits for level numbers past 2^30.
+std::int32_t FoodValue(std::int32_t LevelNumber) {
+    return static_cast<std::int32_t>(2u * static_cast<std::uint32_t>(LevelNumber));
+}
+
+} // namespace
+
+std::int32_t LevelNumber(const std::string& FileName) {
+    constexpr std::size_t Prefix = 5; // "level"
+    constexpr std::size_t Suffix = 4; // ".txt"
+    std::string number;
+    if (FileName.size() > Prefix + Suffix) {
+        number = FileName.substr(Prefix, FileName.size() - Prefix - Suffix);
+    }
+    return StrToInt(number);
+}
 
 void THra::StartLevel(const std::string& FileName) {
     Phase = phase::CountdownStart;
@@ -9,4 +68,38 @@ void THra::StartLevel(const std::string& FileName) {
 
 void THra::LoadLevel() {
     Phase = phase::CountdownStart;
+    TextFile file(LevelFile);
+    TextReader reader(file);
+
+    const std::string backgroundPicture = reader.ReadLine();
+    // The new picture takes the old one's place before it is loaded: a background that
+    // fails to load leaves an empty picture behind.
+    Background = std::make_unique<TBitmap>();
+    Background->LoadFromFile(backgroundPicture);
+
+    const std::int32_t foodCount = reader.ReadCount();
+    const std::string foodPicture = reader.ReadLine();
+    SetLength(Foods, foodCount);
+    for (std::int32_t i = 0; i < foodCount; ++i) {
+        const std::int32_t y = Random(FoodPlaces);
+        const std::int32_t x = Random(FoodPlaces);
+        const auto index = static_cast<std::size_t>(i);
+        Put(Foods, index, std::make_unique<TFood>(x, y, foodPicture));
+        Foods[index]->Value = FoodValue(LevelNumber(LevelFile));
+    }
+
+    const std::string playerPicture = reader.ReadLine();
+    Player = std::make_unique<THrac>(PlayerStart, PlayerStart, playerPicture);
+
+    const std::string enemyPicture = reader.ReadLine();
+    const std::int32_t enemyCount = reader.ReadCount();
+    SetLength(Enemies, enemyCount);
+    for (std::int32_t j = 0; j < enemyCount; ++j) {
+        std::array<std::int32_t, 4> values{}; // X, Y, Angle, Speed
+        reader.ReadIntegerLine(values);
+        Put(Enemies, static_cast<std::size_t>(j),
+            std::make_unique<TEnemi>(values[0], values[1], values[2], values[3], enemyPicture));
+    }
+
+    file.Close();
 }

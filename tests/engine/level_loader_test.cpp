@@ -1,0 +1,534 @@
+#include "engine/GameEngine.h"
+
+#include "BmpFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr TColor Red = 0x000000FF;
+constexpr TColor Green = 0x0000FF00;
+constexpr TColor Blue = 0x00FF0000;
+constexpr TColor Grey = 0x00808080;
+
+// The worked example: three food items, two enemies.
+const std::string Example = "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n"
+                            "10 20 45 3\n300 50 200 5\n";
+
+// Pictures of different sizes, so that each sprite shows which file it was made from.
+void WritePictures() {
+    WriteBmp24("back.bmp", 8, 4, Red);
+    WriteBmp24("food.bmp", 3, 3, Green);
+    WriteBmp24("player.bmp", 5, 5, Blue);
+    WriteBmp24("enemy.bmp", 7, 2, Grey);
+    TempDir::Write("cas3.bmp", ""); // the countdown picture: empty, draws nothing
+}
+
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                      std::filesystem::directory_iterator()));
+}
+
+// Which error kind a failure is, by the game's names.
+std::string KindOf(const Exception& Error) {
+    if (dynamic_cast<const EInOutError*>(&Error)) {
+        return "EInOutError";
+    }
+    if (dynamic_cast<const ERangeError*>(&Error)) {
+        return "ERangeError";
+    }
+    if (dynamic_cast<const EFOpenError*>(&Error)) {
+        return "EFOpenError";
+    }
+    if (dynamic_cast<const EInvalidGraphic*>(&Error)) {
+        return "EInvalidGraphic";
+    }
+    if (dynamic_cast<const EReadError*>(&Error)) {
+        return "EReadError";
+    }
+    if (dynamic_cast<const EConvertError*>(&Error)) {
+        return "EConvertError";
+    }
+    return "Exception";
+}
+
+// Starts FileName in Game and gives the failure as "<kind>: <message>", or "" on success.
+std::string Start(THra& Game, const std::string& FileName) {
+    try {
+        Game.StartLevel(FileName);
+        return "";
+    } catch (const Exception& error) {
+        return KindOf(error) + ": " + error.what();
+    }
+}
+
+// The sprites and pictures a record holds, by address, to tell old contents from new.
+struct Contents {
+    const TBitmap* background = nullptr;
+    const THrac* player = nullptr;
+    std::vector<const TFood*> foods;
+    std::vector<const TEnemi*> enemies;
+};
+
+Contents ContentsOf(const THra& Game) {
+    Contents c{Game.Background.get(), Game.Player.get(), {}, {}};
+    for (const auto& food : Game.Foods) {
+        c.foods.push_back(food.get());
+    }
+    for (const auto& enemy : Game.Enemies) {
+        c.enemies.push_back(enemy.get());
+    }
+    return c;
+}
+
+// Describes a list entry by entry: 'o' the sprite the previous level held at that index,
+// 'n' a sprite new to the record, '-' no sprite. The loader does not keep entries that would
+// hold no sprite at the end of a list, so the trailing '-' the design allows are left out.
+template <class Sprite>
+std::string Pattern(const std::vector<std::unique_ptr<Sprite>>& List,
+                    const std::vector<const Sprite*>& Old) {
+    std::string pattern;
+    for (std::size_t i = 0; i < List.size(); ++i) {
+        const Sprite* now = List[i].get();
+        if (now == nullptr) {
+            pattern += '-';
+        } else if (i < Old.size() && now == Old[i]) {
+            pattern += 'o';
+        } else if (std::find(Old.begin(), Old.end(), now) != Old.end()) {
+            pattern += '?'; // an old sprite at another index
+        } else {
+            pattern += 'n';
+        }
+    }
+    return pattern;
+}
+
+std::string Trimmed(std::string DesignPattern) {
+    while (!DesignPattern.empty() && DesignPattern.back() == '-') {
+        DesignPattern.pop_back();
+    }
+    return DesignPattern;
+}
+
+// After a failed load the game goes on: moving, eating and drawing must only meet live sprites
+// (the sanitizer reports any use of a released one).
+void PlayOn(THra& Game) {
+    Game.Phase = phase::Play;
+    bool cleared = false;
+    bool hit = false;
+    Game.MovePlayer(200, 200, cleared);
+    Game.MoveEnemies(hit);
+    Game.Draw();
+}
+
+class LevelLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WritePictures();
+        canvas.OnChange = [this] { ++drawings; };
+    }
+
+    TempDir dir;
+    TCanvas canvas{400, 400};
+    THra game{3, 10, &canvas};
+    int drawings = 0;
+};
+
+} // namespace
+
+TEST_F(LevelLoad, WorkedExampleAndTheSameLevelWrittenOtherwise) {
+    // RandSeed 12345 gives the draws 146, 109, 30, 210, 240, 129 from the generator's
+    // definition; Y is drawn before X.
+    const std::pair<std::int32_t, std::int32_t> foodAt[] = {{109, 146}, {210, 30}, {129, 240}};
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"as given", Example},
+        {"words after the count",
+         "back.bmp\n3 food items\nfood.bmp\nplayer.bmp\nenemy.bmp\n2 enemies\n"
+         "10 20 45 3\n300 50 200 5\n"},
+        {"blank lines before lines 2 and 6",
+         "back.bmp\n\n \n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n\n\t\n2\n10 20 45 3\n300 50 200 5\n"},
+        {"tabs",
+         "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10\t20\t45\t3\n300\t50\t200\t5\n"},
+        {"CR LF", "back.bmp\r\n3\r\nfood.bmp\r\nplayer.bmp\r\nenemy.bmp\r\n2\r\n10 20 45 3\r\n"
+                  "300 50 200 5\r\n"},
+        {"no line end at the end",
+         "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10 20 45 3\n300 50 200 5"},
+        {"lines after the last enemy", Example + "not a number\n\x1A more\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir::Write("level2.txt", c.text);
+        RandSeed = 12345;
+        drawings = 0;
+        ASSERT_EQ(Start(game, "level2.txt"), "");
+
+        EXPECT_EQ(game.Phase, 3);
+        EXPECT_EQ(game.LevelFile, "level2.txt");
+        EXPECT_EQ(game.LifeCount, 3);
+        EXPECT_EQ(game.Points, 10);
+        ASSERT_TRUE(game.Background);
+        EXPECT_EQ(game.Background->Width(), 8);
+        EXPECT_FALSE(game.Background->Transparent);
+
+        ASSERT_EQ(game.Foods.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TFood& food = *game.Foods[i];
+            EXPECT_EQ(food.X, foodAt[i].first) << "food " << i;
+            EXPECT_EQ(food.Y, foodAt[i].second) << "food " << i;
+            EXPECT_EQ(food.Value, 4) << "food " << i;
+            EXPECT_EQ(food.Bitmap->Width(), 3);
+            EXPECT_TRUE(food.Bitmap->Transparent);
+        }
+        EXPECT_NE(game.Foods[0]->Bitmap.get(), game.Foods[1]->Bitmap.get());
+
+        ASSERT_TRUE(game.Player);
+        EXPECT_EQ(game.Player->X, 200);
+        EXPECT_EQ(game.Player->Y, 200);
+        EXPECT_EQ(game.Player->Bitmap->Width(), 5);
+
+        ASSERT_EQ(game.Enemies.size(), 2u);
+        const TEnemi& first = *game.Enemies[0];
+        const TEnemi& second = *game.Enemies[1];
+        EXPECT_EQ(std::vector({first.X, first.Y, first.Angle, first.Speed}),
+                  std::vector({10, 20, 45, 3}));
+        EXPECT_EQ(std::vector({second.X, second.Y, second.Angle, second.Speed}),
+                  std::vector({300, 50, 200, 5}));
+        EXPECT_EQ(first.Bitmap->Width(), 7);
+
+        // The first scene has been drawn: the background in the top-left corner.
+        EXPECT_GT(drawings, 0);
+        EXPECT_EQ(canvas.Pixels(0, 0), Red);
+    }
+}
+
+TEST_F(LevelLoad, EnemyLinesWithMoreOrFewerNumbers) {
+    TempDir::Write("level1.txt",
+                   "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
+                   "10 20 45 3 99\n1 2 3\n4 rest of the line\n-5 $FFFFFFFF x10 0X7FFFFFFF\n");
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    ASSERT_EQ(game.Enemies.size(), 3u);
+    const auto values = [](const TEnemi& e) { return std::vector({e.X, e.Y, e.Angle, e.Speed}); };
+    EXPECT_EQ(values(*game.Enemies[0]), std::vector({10, 20, 45, 3}));
+    EXPECT_EQ(values(*game.Enemies[1]), std::vector({1, 2, 3, 4}));
+    EXPECT_EQ(values(*game.Enemies[2]), std::vector({-5, -1, 16, 2147483647}));
+}
+
+TEST_F(LevelLoad, EnemiesPastTheEndOfTheFileStandStillAtTheCorner) {
+    TempDir::Write("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n5 6 7 8");
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    ASSERT_EQ(game.Enemies.size(), 3u);
+    for (std::size_t j = 1; j < 3; ++j) {
+        const TEnemi& e = *game.Enemies[j];
+        EXPECT_EQ(std::vector({e.X, e.Y, e.Angle, e.Speed}), std::vector({0, 0, 0, 0}));
+    }
+}
+
+TEST_F(LevelLoad, CountsMayBeHexadecimalOrZero) {
+    TempDir::Write("level1.txt", "back.bmp\n$10\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    EXPECT_EQ(game.Foods.size(), 16u);
+    EXPECT_TRUE(game.Enemies.empty());
+
+    TempDir::Write("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    EXPECT_TRUE(game.Foods.empty());
+}
+
+TEST_F(LevelLoad, FoodIsWorthTwiceTheLevelNumber) {
+    struct Case {
+        const char* name;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"level0.txt", 0},    {"level1.txt", 2},
+        {"level12.txt", 24},  {"level 3.txt", 6},
+        {"level$10.txt", 32}, {"level-2.txt", -4},
+        {"LEVEL5.TXT", 10},   {"level1073741824.txt", INT32_MIN}, // wraps in 32 bits
+    };
+    for (const Case& c : cases) {
+        TempDir::Write(c.name, "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+        ASSERT_EQ(Start(game, c.name), "") << c.name;
+        ASSERT_EQ(game.Foods.size(), 2u) << c.name;
+        EXPECT_EQ(game.Foods[0]->Value, c.value) << c.name;
+        EXPECT_EQ(game.Foods[1]->Value, c.value) << c.name;
+    }
+}
+
+TEST(LevelNumber, IsTheNameWithoutItsFirstFiveAndLastFourCharacters) {
+    EXPECT_EQ(LevelNumber("level1.txt"), 1);
+    EXPECT_EQ(LevelNumber("level0.txt"), 0);
+    EXPECT_EQ(LevelNumber("level12.txt"), 12);
+    EXPECT_EQ(LevelNumber("abcde  7wxyz"), 7);
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case failures[] = {
+        {"levelxyz.txt", "xyz"},
+        {"level.txt", ""},
+        {"lvl.txt", ""},
+        {"", ""},
+        {"level1.txt ", "1."},
+        {"level 1 .txt", " 1 "},
+        {"levels/level1.txt", "s/level1"},
+    };
+    for (const Case& c : failures) {
+        try {
+            LevelNumber(c.name);
+            ADD_FAILURE() << "accepted " << c.name;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), "'" + std::string(c.text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
+    const std::string good = "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10 20 45 3\n"
+                             "300 50 200 5\n";
+    const auto level = [](const std::string& Back, const std::string& Foods,
+                          const std::string& Food, const std::string& Player,
+                          const std::string& Enemy, const std::string& Rest) {
+        return Back + "\n" + Foods + "\n" + Food + "\n" + Player + "\n" + Enemy + "\n" + Rest;
+    };
+    const std::string twoEnemies = "2\n10 20 45 3\n300 50 200 5\n";
+    std::filesystem::create_directory("folder.txt");
+    TempDir::Write("notbmp.bmp", "this is not a picture at all");
+    TempDir::Write("short.bmp", "BM12");
+    TempDir::Write("levelxyz.txt", good);
+    TempDir::Write("lvl.txt", good);
+
+    enum class Before { Level, Nothing };
+    enum class Back { Old, Empty, New };
+    struct Case {
+        const char* what;
+        Before before;
+        std::string name; // the level file started
+        std::string text; // written to that file unless empty
+        std::string failure;
+        Back background;
+        std::string foods; // design state, entry by entry (see Pattern)
+        bool newPlayer;
+        std::string enemies; //
+    };
+    const Case cases[] = {
+        {"missing file", Before::Level, "level5.txt", "", "EInOutError: File not found", Back::Old,
+         "ooo", false, "ooo"},
+        {"missing file, new record", Before::Nothing, "level5.txt", "",
+         "EInOutError: File not found", Back::Old, "", false, ""},
+        {"missing folder", Before::Level, "nowhere/level5.txt", "", "EInOutError: Invalid filename",
+         Back::Old, "ooo", false, "ooo"},
+        {"a file in place of the folder", Before::Level, "level1.txt/level5.txt", "",
+         "EInOutError: Invalid filename", Back::Old, "ooo", false, "ooo"},
+        {"a folder in place of the file", Before::Level, "folder.txt", "",
+         "EInOutError: I/O error 21", Back::Old, "ooo", false, "ooo"},
+        {"empty file", Before::Level, "level5.txt", "\n", "EFOpenError: Cannot open file ",
+         Back::Empty, "ooo", false, "ooo"},
+        {"missing background", Before::Level, "level5.txt",
+         level("nothere.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file nothere.bmp", Back::Empty, "ooo", false, "ooo"},
+        {"background with a trailing blank", Before::Level, "level5.txt",
+         level("back.bmp ", "2", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file back.bmp ", Back::Empty, "ooo", false, "ooo"},
+        {"background not a bitmap", Before::Level, "level5.txt",
+         level("notbmp.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EInvalidGraphic: Bitmap image is not valid", Back::Empty, "ooo", false, "ooo"},
+        {"background cut short", Before::Level, "level5.txt",
+         level("short.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EReadError: Stream read error", Back::Empty, "ooo", false, "ooo"},
+        {"food count a word", Before::Level, "level5.txt",
+         level("back.bmp", "three", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EInOutError: Invalid numeric input", Back::New, "ooo", false, "ooo"},
+        {"negative food count", Before::Level, "level5.txt",
+         level("back.bmp", "-1", "food.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "ERangeError: Range check error", Back::New, "ooo", false, "ooo"},
+        {"missing food picture, fewer food than before", Before::Level, "level5.txt",
+         level("back.bmp", "2", "nofood.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file nofood.bmp", Back::New, "oo", false, "ooo"},
+        {"missing food picture, more food than before", Before::Level, "level5.txt",
+         level("back.bmp", "5", "nofood.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file nofood.bmp", Back::New, "ooo--", false, "ooo"},
+        {"missing food picture, new record", Before::Nothing, "level5.txt",
+         level("back.bmp", "2", "nofood.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file nofood.bmp", Back::New, "--", false, ""},
+        {"missing food picture, the largest count", Before::Level, "level5.txt",
+         level("back.bmp", "2147483647", "nofood.bmp", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file nofood.bmp", Back::New, "ooo", false, "ooo"},
+        {"blank food picture line", Before::Level, "level5.txt",
+         level("back.bmp", "1", "", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file ", Back::New, "o", false, "ooo"},
+        {"food picture with a trailing blank", Before::Level, "level5.txt",
+         level("back.bmp", "1", "food.bmp ", "player.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file food.bmp ", Back::New, "o", false, "ooo"},
+        {"level number not a number", Before::Level, "levelxyz.txt", "",
+         "EConvertError: 'xyz' is not a valid integer value", Back::New, "no", false, "ooo"},
+        {"name too short for a level number", Before::Level, "lvl.txt", "",
+         "EConvertError: '' is not a valid integer value", Back::New, "no", false, "ooo"},
+        {"missing player picture", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "noplayer.bmp", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file noplayer.bmp", Back::New, "nn", false, "ooo"},
+        {"blank player picture line, no food", Before::Level, "level5.txt",
+         level("back.bmp", "0", "food.bmp", "", "enemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file ", Back::New, "", false, "ooo"},
+        {"file ends after line 1", Before::Level, "level5.txt", "back.bmp\n",
+         "EFOpenError: Cannot open file \x1A", Back::New, "", false, "ooo"},
+        {"enemy count a word", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", "two\n1 2 3 4\n"),
+         "EInOutError: Invalid numeric input", Back::New, "nn", true, "ooo"},
+        {"negative enemy count", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", "-5\n1 2 3 4\n"),
+         "ERangeError: Range check error", Back::New, "nn", true, "ooo"},
+        {"missing enemy picture", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "noenemy.bmp", twoEnemies),
+         "EFOpenError: Cannot open file noenemy.bmp", Back::New, "nn", true, "oo"},
+        {"missing enemy picture, the largest count in hexadecimal", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "noenemy.bmp", "$7FFFFFFF\n"),
+         "EFOpenError: Cannot open file noenemy.bmp", Back::New, "nn", true, "ooo"},
+        {"second enemy line not numbers", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
+               "2\n10 20 45 3\n300 fifty 200 5\n"),
+         "EInOutError: Invalid numeric input", Back::New, "nn", true, "no"},
+        {"second enemy line not numbers, more enemies than before", Before::Level, "level5.txt",
+         level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
+               "5\n10 20 45 3\n300 fifty 200 5\n"),
+         "EInOutError: Invalid numeric input", Back::New, "nn", true, "noo--"},
+    };
+
+    // The previous level: three food items and three enemies.
+    TempDir::Write("level1.txt", "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
+                                 "1 1 0 0\n2 2 0 0\n3 3 0 0\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        THra record(3, 10, &canvas);
+        if (c.before == Before::Level) {
+            ASSERT_EQ(Start(record, "level1.txt"), "");
+        }
+        if (!c.text.empty()) {
+            TempDir::Write(c.name, c.text);
+        }
+        const Contents old = ContentsOf(record);
+        const std::size_t descriptors = OpenDescriptors();
+        drawings = 0;
+
+        EXPECT_EQ(Start(record, c.name), c.failure);
+
+        EXPECT_EQ(OpenDescriptors(), descriptors) << "the level file is left open";
+        EXPECT_EQ(drawings, 0) << "a failed start draws nothing";
+        EXPECT_EQ(record.Phase, 3);
+        EXPECT_EQ(record.LevelFile, c.name);
+        EXPECT_EQ(record.LifeCount, 3);
+        EXPECT_EQ(record.Points, 10);
+        switch (c.background) {
+        case Back::Old:
+            EXPECT_EQ(record.Background.get(), old.background);
+            break;
+        case Back::Empty:
+            ASSERT_TRUE(record.Background);
+            EXPECT_NE(record.Background.get(), old.background);
+            EXPECT_EQ(record.Background->Width(), 0);
+            EXPECT_EQ(record.Background->Height(), 0);
+            break;
+        case Back::New:
+            ASSERT_TRUE(record.Background);
+            EXPECT_NE(record.Background.get(), old.background);
+            EXPECT_EQ(record.Background->Width(), 8);
+            break;
+        }
+        EXPECT_EQ(Pattern(record.Foods, old.foods), Trimmed(c.foods));
+        EXPECT_EQ(Pattern(record.Enemies, old.enemies), Trimmed(c.enemies));
+        if (c.newPlayer) {
+            ASSERT_TRUE(record.Player);
+            EXPECT_NE(record.Player.get(), old.player);
+            EXPECT_EQ(record.Player->X, 200);
+        } else {
+            EXPECT_EQ(record.Player.get(), old.player);
+        }
+        for (const auto& food : record.Foods) {
+            if (food &&
+                std::find(old.foods.begin(), old.foods.end(), food.get()) == old.foods.end()) {
+                // new food of a load that failed at the level number has no value yet
+                EXPECT_EQ(food->Value, c.failure.starts_with("EConvertError") ? 0 : 10);
+                EXPECT_EQ(food->Bitmap->Width(), 3);
+            }
+        }
+        PlayOn(record);
+    }
+}
+
+TEST_F(LevelLoad, FoodPositionsAreDrawnEvenWhenThePictureFails) {
+    TempDir::Write("level1.txt", "back.bmp\n1\nnofood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    RandSeed = 0;
+    EXPECT_EQ(Start(game, "level1.txt"), "EFOpenError: Cannot open file nofood.bmp");
+    EXPECT_EQ(RandSeed, 134775814u); // two draws: Y, then X
+}
+
+TEST_F(LevelLoad, AccessDenied) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every file";
+    }
+    TempDir::Write("level1.txt", Example);
+    std::filesystem::permissions("level1.txt", std::filesystem::perms::none);
+    EXPECT_EQ(Start(game, "level1.txt"), "EInOutError: File access denied");
+}
+
+TEST_F(LevelLoad, TooManyOpenFiles) {
+    TempDir::Write("level1.txt", Example);
+    // Loaded once, and failed once, with descriptors to spare: the sanitizers need a pipe the
+    // first time they check an object's type, and would take the failure to get one for a fault.
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    ASSERT_EQ(Start(game, "level9.txt"), "EInOutError: File not found");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> taken;
+    for (int fd = dup(0); fd >= 0; fd = dup(0)) {
+        taken.push_back(fd);
+    }
+    const std::string failure = Start(game, "level1.txt");
+    for (int fd : taken) {
+        close(fd);
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(failure, "EInOutError: Too many open files");
+    EXPECT_EQ(game.Phase, 3);
+}
+
+TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
+    std::filesystem::create_directory("Pics");
+    WriteBmp24("Pics/Back.BMP", 9, 1, Red);
+    WriteBmp24("FOOD.bmp", 6, 6, Green); // beside food.bmp (3 wide): the exact name wins
+    WriteBmp24("Food.BMP", 4, 4, Green); //
+    std::filesystem::create_directory("Levels");
+    TempDir::Write("Levels/LEVEL3.TXT", "pics/back.bmp\n0\nfood.bmp\nPLAYER.BMP\nenemy.bmp\n0\n");
+    TempDir::Write("LeVeL4.TxT", "PICS/BACK.bmp\n2\nfood.bmp\nplayer.bmp\nEnemy.bmp\n1\n1 2 3 4\n");
+    TempDir::Write("level5.txt", "back.bmp\n1\nfOOD.BMP\nplayer.bmp\nenemy.bmp\n0\n");
+
+    ASSERT_EQ(Start(game, "levels/level3.txt"), "");
+    EXPECT_EQ(game.LevelFile, "levels/level3.txt");
+    EXPECT_EQ(game.Background->Width(), 9);
+    EXPECT_EQ(game.Player->Bitmap->Width(), 5);
+
+    ASSERT_EQ(Start(game, "level4.txt"), "");
+    EXPECT_EQ(game.LevelFile, "level4.txt");
+    ASSERT_EQ(game.Foods.size(), 2u);
+    EXPECT_EQ(game.Foods[0]->Bitmap->Width(), 3);
+    EXPECT_EQ(game.Foods[0]->Value, 8);
+    EXPECT_EQ(game.Enemies[0]->Bitmap->Width(), 7);
+
+    // No exact match: the first of FOOD.bmp, Food.BMP, food.bmp in byte order.
+    ASSERT_EQ(Start(game, "level5.txt"), "");
+    EXPECT_EQ(game.Foods[0]->Bitmap->Width(), 6);
+}
