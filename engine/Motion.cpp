@@ -58,8 +58,8 @@ std::int32_t MirrorAlong(std::int32_t Angle) {
     return (630 - turned % 360) % 360;
 }
 
-// Bounces one coordinate off both ends of its band 0..Last: the heading has already been
-// turned; this folds the position back, at most once at each end, low end first.
+// Folds a coordinate that left its band 0..Last back towards it, at most once at each end and
+// the low end first, so a long overshoot may stay outside until later ticks fold it again.
 std::int32_t Fold(std::int32_t Position, std::int64_t Last) {
     if (Position < 0) {
         Position = Wrap32(-std::int64_t{Position});
@@ -76,7 +76,7 @@ void Fly(TEnemi& Enemy) {
     Enemy.X = RoundCoordinate(static_cast<long double>(Enemy.X) + std::sin(heading) * speed);
     Enemy.Y = RoundCoordinate(static_cast<long double>(Enemy.Y) - std::cos(heading) * speed);
 
-    // Both edge tests look at the position before either fold.
+    // Each edge test looks at its coordinate as moved, before the fold.
     const std::int64_t lastX = std::int64_t{FieldSize} - PictureWidth(Enemy);
     const std::int64_t lastY = std::int64_t{FieldSize} - PictureHeight(Enemy);
     if (Enemy.X < 0 || Enemy.X > lastX) {
