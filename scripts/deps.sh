@@ -30,5 +30,5 @@ KRYOLANA_BUILD_PACKAGES=(
 )
 # What the tests need besides: GoogleTest, a virtual X server to drive the real window.
 KRYOLANA_TEST_PACKAGES=(
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick
 )

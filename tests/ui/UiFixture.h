@@ -1,0 +1,135 @@
+#pragma once
+// What the window's tests share: a recorder of sound cues, boxes answered by the test, small
+// level files and pictures of our own, and a window made in a fresh working folder.
+
+#include "BmpFile.h"
+#include "TempDir.h"
+#include "ui/unit1.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingSounds : public SoundCues {
+public:
+    void Play(const std::string& FileName) override { played.push_back(FileName); }
+    std::vector<std::string> played;
+};
+
+struct ShownBox {
+    bool error = false;
+    std::string text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+inline void PrintTo(const ShownBox& Box, std::ostream* Out) {
+    *Out << (Box.error ? "error box \"" : "message \"") << Box.text << "\"";
+}
+
+// Records each box; whileOpen runs while the box is "open", the way ticks arrive behind a
+// modal box, and the box closes when it returns.
+class ScriptedBoxes : public MessageBoxes {
+public:
+    void Message(const std::string& Text) override { Open({false, Text}); }
+    void Error(const std::string& Text) override { Open({true, Text}); }
+
+    std::vector<ShownBox> shown;
+    std::function<void(const ShownBox&)> whileOpen;
+
+private:
+    void Open(ShownBox Box) {
+        shown.push_back(Box);
+        if (whileOpen) {
+            whileOpen(Box);
+        }
+    }
+};
+
+// Colours of the test pictures ($00BBGGRR).
+constexpr TColor IntroBack = 0x00804020;
+constexpr TColor LevelBack = 0x00208040;
+constexpr TColor PlayerColour = 0x000000FF;
+constexpr TColor EnemyColour = 0x00FF0000;
+constexpr TColor FoodColour = 0x0000FF00;
+constexpr TColor CountdownColour = 0x0000FFFF;
+constexpr TColor Key = 0x00FF00FF; // the transparent colour of the sprites
+
+// A square sprite of one colour whose bottom-left pixel holds the transparent key.
+inline void WriteSprite(const std::string& Name, int Size, TColor Colour) {
+    std::vector<TColor> pixels(std::size_t(Size) * Size, Colour);
+    pixels[std::size_t(Size - 1) * Size] = Key;
+    TempDir::Write(Name, Bmp24(Size, Size, pixels));
+}
+
+// Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40.
+inline void WritePictures() {
+    WriteBmp24("back0.bmp", 40, 40, IntroBack);
+    WriteBmp24("back1.bmp", 40, 40, LevelBack);
+    WriteSprite("player.bmp", 10, PlayerColour);
+    WriteSprite("enemy.bmp", 10, EnemyColour);
+    WriteSprite("food.bmp", 10, FoodColour);
+    for (const char* name : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
+        WriteSprite(name, 20, CountdownColour);
+    }
+}
+
+struct EnemyLine {
+    int x, y, angle, speed;
+};
+
+inline void WriteLevel(const std::string& Name, const std::string& Background, int Foods,
+                       const std::vector<EnemyLine>& Enemies) {
+    std::string text = Background + "\n" + std::to_string(Foods) + "\nfood.bmp\nplayer.bmp\n" +
+                       "enemy.bmp\n" + std::to_string(Enemies.size()) + "\n";
+    for (const EnemyLine& e : Enemies) {
+        text += std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.angle) +
+                " " + std::to_string(e.speed) + "\n";
+    }
+    TempDir::Write(Name, text);
+}
+
+// A mouse move delivered at once, as the window system would deliver it.
+inline void MoveMouse(QWidget* Widget, QPoint At, Qt::MouseButtons Buttons = Qt::NoButton) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(At), Widget->mapToGlobal(QPointF(At)),
+                      Qt::NoButton, Buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget, &event);
+}
+
+// A window made in a fresh folder holding the files the test wrote before MakeForm.
+class FormTest : public ::testing::Test {
+protected:
+    void MakeForm() {
+        auto recorder = std::make_unique<RecordingSounds>();
+        auto answerer = std::make_unique<ScriptedBoxes>();
+        sounds = recorder.get();
+        boxes = answerer.get();
+        boxes->whileOpen = [this](const ShownBox& Box) {
+            if (onBox) {
+                onBox(Box);
+            }
+        };
+        form = std::make_unique<TForm1>(std::move(recorder), std::move(answerer));
+    }
+
+    // An intro with one enemy flying right from (10, 10) at 5 pixels a tick.
+    void MakeIntroForm() {
+        WritePictures();
+        WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
+        MakeForm();
+    }
+
+    // Runs posted events, such as the error box of a failed tick.
+    static void Settle() { QCoreApplication::sendPostedEvents(); }
+
+    TempDir dir;
+    RecordingSounds* sounds = nullptr;
+    ScriptedBoxes* boxes = nullptr;
+    std::function<void(const ShownBox&)> onBox;
+    std::unique_ptr<TForm1> form;
+};

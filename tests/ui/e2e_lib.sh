@@ -1,0 +1,120 @@
+# Shared by the end-to-end tests: runs the calling script again inside a virtual X server,
+# starts the real program in a folder of test files, and reads pixels off the screen.
+# Every wait polls a condition with a deadline; nothing waits a fixed time.
+
+program=$(realpath "$1")
+maker=$(realpath "$2")
+
+for tool in xvfb-run xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+if [ -z "${KRYOLANA_E2E_DISPLAY:-}" ]; then
+    exec env KRYOLANA_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+shot="$work/screen.png"
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    import -window root "$work/failed.png" 2>/dev/null && cp "$work/failed.png" "${TMPDIR:-/tmp}/kryolana-e2e-failed.png" &&
+        echo "screen saved in ${TMPDIR:-/tmp}/kryolana-e2e-failed.png" >&2
+    exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+        sleep 0.05
+    done
+}
+
+# Starts the program in a fresh folder holding the named set of test files and finds its
+# window; sets win, left and top (the client area's corner on the screen).
+start_program() {
+    mkdir "$work/files"
+    (cd "$work/files" && "$maker" "$1")
+    (cd "$work/files" && exec "$program") &
+    pid=$!
+    wait_for 60 "the window" window_found
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    left=$X
+    top=$Y
+}
+
+window_found() {
+    win=$(xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null | head -n 1) && [ -n "$win" ]
+}
+
+# How many windows titled Kryolana show: the main window and any open box.
+windows_shown() {
+    xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null | wc -l
+}
+
+box_open() { [ "$(windows_shown)" -ge 2 ]; }
+no_box_open() { [ "$(windows_shown)" -eq 1 ]; }
+
+# The colour (rrggbb) at client-area point (x, y) of the main window, from a fresh screenshot.
+screen_colour() {
+    import -window root "$shot" 2>/dev/null
+    convert "$shot" -format "%[hex:u.p{$((left + $1)),$((top + $2))}]" info: | tr 'A-F' 'a-f'
+}
+
+# field_shows X Y RRGGBB: the field's pixel (X, Y) has that colour now.
+field_shows() {
+    [ "$(screen_colour $((168 + $1)) $((32 + $2)))" = "$3" ]
+}
+
+# Moves the pointer to client-area point (x, y) and clicks there.
+click_at() {
+    xdotool mousemove "$((left + $1))" "$((top + $2))" click 1
+}
+
+# Sweeps the pointer over the whole field in rows, close enough to touch every food item.
+sweep_field() {
+    local moves=() x y
+    for ((y = 0; y <= 380; y += 20)); do
+        for ((x = 0; x <= 380; x += 20)); do
+            moves+=(mousemove "$((left + 168 + x))" "$((top + 32 + y))" sleep 0.01)
+        done
+    done
+    xdotool "${moves[@]}"
+}
+
+# Closes the open box with the keyboard.
+close_box_with_enter() {
+    local box
+    box=$(xdotool search --onlyvisible --name '^Kryolana$' | grep -v "^$win\$" | head -n 1)
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    wait_for 10 "the box to close" no_box_open
+}
+
+# Clicks Exit and checks that the program ends by itself, successfully.
+exit_program() {
+    click_at 96 169
+    wait_for 30 "the program to end" program_ended
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The modal boxes the window shows: the game's messages and the error box. Each call returns
+// when the box has been closed; timer ticks go on arriving meanwhile. The window holds one of
+// these so that tests can answer the boxes without a person.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A message with one OK button and no icon.
+    virtual void Message(const std::string& Text) = 0;
+    // An error with a stop icon and one OK button; Text is shown exactly as given.
+    virtual void Error(const std::string& Text) = 0;
+};
+
+// The caption of every box and the window's title.
+inline constexpr const char* ApplicationTitle = "Kryolana";

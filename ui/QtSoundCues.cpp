@@ -1,0 +1,36 @@
+#include "QtSoundCues.h"
+
+#include "platform/FileLookup.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+QtSoundCues::QtSoundCues(const std::vector<std::string>& FileNames, QObject* Parent)
+    : QObject(Parent) {
+    // All effects are made here, together: Qt 6.4 can leave a load started later, while its
+    // loader thread winds down, waiting for ever.
+    for (const std::string& name : FileNames) {
+        if (!FileExists(name)) {
+            continue; // silence, rather than a load that is bound to fail
+        }
+        auto* effect = new QSoundEffect(this);
+        const QString path =
+            QFileInfo(QString::fromStdString(ResolveFileName(name))).absoluteFilePath();
+        effect->setSource(QUrl::fromLocalFile(path));
+        effects_[name] = effect;
+    }
+}
+
+void QtSoundCues::Play(const std::string& FileName) {
+    const auto found = effects_.find(FileName);
+    QSoundEffect* effect = found == effects_.end() ? nullptr : found->second;
+    // One cue at a time: a new cue cuts the one still sounding, even a cue we cannot play.
+    if (playing_ && playing_ != effect) {
+        playing_->stop();
+    }
+    playing_ = effect;
+    if (effect) {
+        effect->play(); // restarts it when it is still playing
+    }
+}

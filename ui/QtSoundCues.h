@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SoundCues.h"
+
+#include <QObject>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QSoundEffect;
+
+// The sound cues played through Qt Multimedia. Every cue the game knows is loaded once, when
+// the player is made, so that it starts without delay; its file is found in the working
+// folder whatever the letter case of its name on disk. A missing or unreadable file, or no
+// sound device at all, leaves that cue silent.
+class QtSoundCues : public QObject, public SoundCues {
+    Q_OBJECT
+public:
+    explicit QtSoundCues(const std::vector<std::string>& FileNames, QObject* Parent = nullptr);
+
+    void Play(const std::string& FileName) override;
+
+private:
+    std::map<std::string, QSoundEffect*> effects_; // children of this object
+    QSoundEffect* playing_ = nullptr;
+};
+
+// The cues the game plays.
+inline const std::vector<std::string> GameCues = {"ding.wav",  "notify.wav", "chimes.wav",
+                                                  "chord.wav", "win.wav",    "winner.wav"};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Plays the game's sound cues by the bare file name of a wave file in the working folder.
+// A cue starts at once and the call returns without waiting; a new cue stops the one still
+// playing. A cue that cannot be played is silence, never an error. The window holds one of
+// these so that tests can listen in without a sound card.
+class SoundCues {
+public:
+    virtual ~SoundCues() = default;
+    virtual void Play(const std::string& FileName) = 0;
+};

@@ -1,0 +1,42 @@
+#include "TImage.h"
+
+#include "engine/GameEngine.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TImage::TImage(QWidget* Parent) : QWidget(Parent) {
+    // Moves must arrive with no button held, too: the player follows the bare pointer.
+    setMouseTracking(true);
+}
+
+TCanvas* TImage::Canvas() {
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>(FieldSize, FieldSize);
+        image_ = QImage(reinterpret_cast<const uchar*>(canvas_->Bits()), canvas_->Width(),
+                        canvas_->Height(), canvas_->BytesPerLine(), QImage::Format_RGB32);
+        canvas_->OnChange = [this] { update(); };
+        // The surface covers the whole field from now on, so nothing under it needs erasing.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return canvas_.get();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (!canvas_) {
+        return; // an empty image control shows the window behind it
+    }
+    QPainter painter(this);
+    // On a dense screen the painter scales the 400 by 400 logical rectangle; without
+    // smooth transformation each field pixel becomes a sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, canvas_->Width(), canvas_->Height()), image_);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* Event) {
+    const QPointF at = Event->position();
+    emit MouseMove(int(std::floor(at.x())), int(std::floor(at.y())));
+    Event->accept();
+}

@@ -1,0 +1,225 @@
+#include "unit1.h"
+
+#include "QtMessageBoxes.h"
+#include "QtSoundCues.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMetaObject>
+#include <QMouseEvent>
+
+#include <exception>
+
+TForm1* Form1 = nullptr;
+std::unique_ptr<THra> Game;
+
+namespace {
+
+constexpr int GameTick = 20;        // ms
+constexpr int CountdownTick = 1000; // ms
+
+QString Text(const std::string& Value) {
+    return QString::fromLocal8Bit(Value);
+}
+
+// A label keeps its left edge and fits itself to its caption.
+void SetCaption(QLabel* Label, const std::string& Caption) {
+    Label->setText(Text(Caption));
+    Label->adjustSize();
+}
+
+// The description gives character heights in pixels, which Designer's font cannot hold, as
+// the dynamic property "pixelHeight" of the window and of each control that differs from it.
+void ApplyPixelHeights(QWidget* Window) {
+    QList<QWidget*> widgets = Window->findChildren<QWidget*>();
+    widgets.prepend(Window);
+    for (QWidget* widget : widgets) {
+        const QVariant height = widget->property("pixelHeight");
+        if (height.isValid()) {
+            QFont font = widget->font();
+            font.setPixelSize(height.toInt());
+            widget->setFont(font);
+        }
+    }
+}
+
+} // namespace
+
+void UseWindowFonts() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans",
+                                                 "Nimbus Sans", "Helvetica", "DejaVu Sans"});
+}
+
+std::string ErrorBoxText(const std::string& Message) {
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') {
+        return Message + ".";
+    }
+    return Message;
+}
+
+TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> Boxes,
+               QWidget* Parent)
+    : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)) {
+    Form1 = this;
+    if (!sounds_) {
+        sounds_ = std::make_unique<QtSoundCues>(GameCues);
+    }
+    if (!boxes_) {
+        boxes_ = std::make_unique<QtMessageBoxes>();
+    }
+    UseWindowFonts();
+    setupUi(this);
+    ApplyPixelHeights(this);
+    // Labels fit their captions from the start, whatever the face that stands in for the
+    // window's own; their left edges stay where the description puts them.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->adjustSize();
+    }
+    setBackgroundRole(QPalette::Button);
+    move(241, 130);
+    // Controls take the mouse moves that pass over them: only the window's bare background
+    // brings the pointer back.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    Timer1 = new TTimer(GameTick, this);
+    Start = new TTimer(CountdownTick, this);
+
+    connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
+    connect(NewGame, &QPushButton::clicked, this, &TForm1::NewGameClick);
+    connect(ChoseLevel, &QPushButton::clicked, this, &TForm1::ChoseLevelClick);
+    connect(plocha, &TImage::MouseMove, this, &TForm1::plochaMouseMove);
+    connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+    connect(Start, &TTimer::OnTimer, this, &TForm1::StartTimer);
+
+    Exit->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+    if (pointerHidden_) {
+        ShowPointer();
+    }
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+template <typename Step> void TForm1::Guarded(Report How, Step&& Handler) {
+    std::string message;
+    try {
+        Handler();
+        return;
+    } catch (const std::exception& failure) {
+        message = failure.what();
+    } catch (...) {
+        message = "Unknown failure";
+    }
+    if (How == Report::AtOnce) {
+        ShowError(message);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::ShowError(const std::string& Message) {
+    // One error box at a time: a failure while one is open (a tick that fails again and
+    // again behind it) is not shown a second time.
+    if (errorBoxOpen_) {
+        return;
+    }
+    errorBoxOpen_ = true;
+    try {
+        boxes_->Error(ErrorBoxText(Message));
+    } catch (...) {
+        // A box that cannot be shown leaves the game running all the same.
+    }
+    errorBoxOpen_ = false;
+}
+
+void TForm1::HidePointer() {
+    if (!pointerHidden_) {
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        pointerHidden_ = true;
+    }
+}
+
+void TForm1::ShowPointer() {
+    if (pointerHidden_) {
+        QGuiApplication::restoreOverrideCursor();
+        pointerHidden_ = false;
+    }
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* Event) {
+    FormMouseMove();
+    Event->accept();
+}
+
+void TForm1::ExitClick() {
+    Guarded(Report::AtOnce, [this] { close(); });
+}
+
+void TForm1::FormCreate() {
+    Guarded(Report::AtOnce, [] {
+        // Qt paints every widget through an off-screen buffer already: nothing to switch on.
+        Randomize();
+        ShowIntro();
+    });
+}
+
+void TForm1::FormDestroy() {
+    Game.reset();
+}
+
+void TForm1::FormMouseMove() {
+    Guarded(Report::AtOnce, [this] { ShowPointer(); });
+}
+
+void TForm1::NewGameClick() {
+    Guarded(Report::AtOnce, [] {});
+}
+
+void TForm1::ChoseLevelClick() {
+    Guarded(Report::AtOnce, [] {});
+}
+
+void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
+    Guarded(Report::AtOnce, [this, X, Y] {
+        HidePointer();
+        bool cleared = false;
+        Game->MovePlayer(X, Y, cleared);
+    });
+}
+
+void TForm1::Timer1Timer() {
+    Guarded(Report::AfterTheEvent, [] {
+        bool hit = false;
+        Game->MoveEnemies(hit);
+    });
+}
+
+void TForm1::StartTimer() {
+    Guarded(Report::AfterTheEvent, [] {});
+}
+
+void PlayLevel(const std::string& FileName) {
+    Form1->Sounds().Play("ding.wav");
+    Form1->Timer1->SetEnabled(false);
+    Form1->Start->SetEnabled(false);
+    Game->StartLevel(FileName);
+    Form1->Timer1->SetEnabled(true);
+    Form1->Start->SetEnabled(true);
+    Form1->Lives->setText(QString::number(Game->LifeCount));
+}
+
+void ShowIntro() {
+    SetCaption(Form1->Level, "Kryolana");
+    Game.reset();
+    Game = std::make_unique<THra>(0, 0, Form1->plocha->Canvas());
+    PlayLevel("level0.txt");
+    Game->Phase = phase::Intro;
+    Form1->Start->SetEnabled(false);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "MessageBoxes.h"
+#include "SoundCues.h"
+#include "TImage.h"
+#include "TTimer.h"
+#include "engine/GameEngine.h"
+#include "ui_unit1.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The game's one window: the playing field, the boxes for lives, points, the level to choose
+// and the extra-life threshold, the buttons, and the two timers that drive the game. Its
+// handlers join the engine's operations into a game. Every handler runs inside one guard, so
+// that a failure ends the handling of that event and shows the error box, and the game goes on
+// in the state reached. The controls come from unit1.ui and carry the names the game uses.
+class TForm1 : public QWidget, public Ui_TForm1 {
+    Q_OBJECT
+public:
+    // Null sounds or boxes mean the real ones. Sets Form1, loads the window's description and
+    // runs FormCreate, so the intro scene is on the field before the window is shown.
+    explicit TForm1(std::unique_ptr<SoundCues> Sounds = nullptr,
+                    std::unique_ptr<MessageBoxes> Boxes = nullptr, QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    TTimer* Timer1 = nullptr; // the game tick, 20 ms
+    TTimer* Start = nullptr;  // the countdown and grace tick, 1000 ms
+
+    void ExitClick();
+    void NewGameClick();
+    void FormCreate();
+    void plochaMouseMove(std::int32_t X, std::int32_t Y);
+    void Timer1Timer();
+    void FormDestroy();
+    void StartTimer();
+    void ChoseLevelClick();
+    void FormMouseMove();
+
+    SoundCues& Sounds() { return *sounds_; }
+    MessageBoxes& Boxes() { return *boxes_; }
+    // Whether the game has hidden the pointer over the program's windows.
+    bool PointerHidden() const { return pointerHidden_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    // How a failure caught by the guard reaches the error box.
+    enum class Report {
+        AtOnce,
+        // After the event: Qt does not tick a timer again while its own tick is still being
+        // handled, so a box opened inside a tick would freeze that timer while it is open.
+        AfterTheEvent,
+    };
+    template <typename Step> void Guarded(Report How, Step&& Handler);
+    void ShowError(const std::string& Message);
+    void HidePointer();
+    void ShowPointer();
+
+    std::unique_ptr<SoundCues> sounds_;
+    std::unique_ptr<MessageBoxes> boxes_;
+    bool errorBoxOpen_ = false;
+    bool pointerHidden_ = false;
+};
+
+// The main window, set as soon as it exists and cleared when it goes.
+extern TForm1* Form1;
+// The current game record: none until the window's creation shows the intro.
+extern std::unique_ptr<THra> Game;
+
+// Starts the level in FileName on the current game record, with its countdown; lives and
+// points stay as they are.
+void PlayLevel(const std::string& FileName);
+// Replaces the game record with a fresh one and shows the intro scene.
+void ShowIntro();
+
+// The error box's text for a failure's message: a full stop is added unless the message
+// already ends in a character whose code is not above the full stop's.
+std::string ErrorBoxText(const std::string& Message);
+
+// Makes the window's "MS Sans Serif" fall back to a similar sans-serif face.
+void UseWindowFonts();
