@@ -360,9 +360,9 @@ public:
                 continue;
             }
             switch (value) {
-            case 0: // end of line
+            case 0: // end of line; extra ones past the top row change nothing
                 x_ = 0;
-                ++y_;
+                y_ = std::min(y_ + 1, height_);
                 break;
             case 1: // end of bitmap
                 return;

@@ -23,4 +23,7 @@ constexpr long long MaxBmpPixels = 1LL << 25;
 // the 14-byte file header raise EReadError "Stream read error"; a file without the "BM"
 // signature raises EInvalidGraphic "Bitmap image is not valid"; any other damage raises
 // EInvalidGraphic with a message saying what is wrong.
+// Two choices where files in the wild differ: an index that a short palette does not cover is
+// black, as are the pixels a run-length stream skips; a run or delta leaving the picture is
+// damage. Alpha is never read: every pixel comes out opaque.
 DecodedBmp DecodeBmp(std::span<const std::uint8_t> Bytes);
