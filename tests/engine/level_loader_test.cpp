@@ -91,7 +91,7 @@ Contents ContentsOf(const THra& Game) {
 
 // Describes a list entry by entry: 'o' the sprite the previous level held at that index,
 // 'n' a sprite new to the record, '-' no sprite. The loader does not keep entries that would
-// hold no sprite at the end of a list, so the trailing '-' the design allows are left out.
+// hold no sprite at the end of a list: Trimmed drops the trailing '-' from an expectation.
 template <class Sprite>
 std::string Pattern(const std::vector<std::unique_ptr<Sprite>>& List,
                     const std::vector<const Sprite*>& Old) {
@@ -111,11 +111,11 @@ std::string Pattern(const std::vector<std::unique_ptr<Sprite>>& List,
     return pattern;
 }
 
-std::string Trimmed(std::string DesignPattern) {
-    while (!DesignPattern.empty() && DesignPattern.back() == '-') {
-        DesignPattern.pop_back();
+std::string Trimmed(std::string Entries) {
+    while (!Entries.empty() && Entries.back() == '-') {
+        Entries.pop_back();
     }
-    return DesignPattern;
+    return Entries;
 }
 
 // After a failed load the game goes on: moving, eating and drawing must only meet live sprites
@@ -318,7 +318,7 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
         std::string text; // written to that file unless empty
         std::string failure;
         Back background;
-        std::string foods; // design state, entry by entry (see Pattern)
+        std::string foods; // every entry the load leaves (see Pattern)
         bool newPlayer;
         std::string enemies; //
     };
