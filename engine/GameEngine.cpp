@@ -49,6 +49,8 @@ void THra::Draw() {
     if (Canvas == nullptr) {
         return;
     }
+    // One scene: the white ground waits, and is never written when the background covers it.
+    TCanvas::Scene scene(*Canvas);
     Canvas->Brush.Color = clWhite;
     Canvas->FillRect(0, 0, GroundRight, GroundBottom);
     if (Background) {

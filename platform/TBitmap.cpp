@@ -59,7 +59,7 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     width_ = decoded.Width;
     height_ = decoded.Height;
     monochrome_ = decoded.BitsPerPixel == 1;
-    pixels_ = std::move(decoded.Pixels);
+    pixels_ = std::make_shared<const std::vector<Pixel>>(std::move(decoded.Pixels));
 }
 
 TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {
@@ -69,10 +69,12 @@ TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Co
     TBitmap picture;
     picture.width_ = Width;
     picture.height_ = Height;
-    picture.pixels_.reserve(Colors.size());
+    std::vector<Pixel> pixels;
+    pixels.reserve(Colors.size());
     for (TColor color : Colors) {
-        picture.pixels_.push_back(ToPixel(color));
+        pixels.push_back(ToPixel(color));
     }
+    picture.pixels_ = std::make_shared<const std::vector<Pixel>>(std::move(pixels));
     return picture;
 }
 
@@ -80,7 +82,7 @@ TColor TBitmap::Pixels(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= width_ || Y >= height_) {
         return OutsideColor;
     }
-    return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
+    return ToColor(Scanline(Y)[X]);
 }
 
 TColor TBitmap::TransparentColor() const {

@@ -2,11 +2,13 @@
 // A picture: its size, its pixels and the mark that makes it draw transparently.
 // Pictures are loaded once and never changed after, so a sprite's size is fixed for its life.
 // The pixels are kept in the canvas's own memory form (0xFFRRGGBB, rows top-down and
-// contiguous), so drawing a row is a plain copy.
+// contiguous), so drawing a row is a plain copy. They are never written after they are made:
+// copies of a picture share them, and loading gives a picture new ones.
 
 #include "TColor.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,9 +32,17 @@ public:
     TColor Pixels(int X, int Y) const;
     TColor TransparentColor() const; // bottom-left pixel; white for 1 bit per pixel
 
-    // One row of pixels in memory form, Width() of them.
-    const Pixel* Scanline(int Y) const { return pixels_.data() + std::size_t(Y) * width_; }
+    // One row of pixels in memory form, Width() of them; Y must lie inside the picture.
+    const Pixel* Scanline(int Y) const {
+        return pixels_->data() + std::size_t(Y) * std::size_t(width_);
+    }
     Pixel TransparentPixel() const { return ToPixel(TransparentColor()); }
+
+    // The picture's pixel memory, the same for as long as the pixels stay the same: a canvas
+    // that holds it knows, without comparing pixels, that it is drawing a picture it has
+    // drawn before. It may be null for an empty picture.
+    using PixelStore = std::shared_ptr<const std::vector<Pixel>>;
+    const PixelStore& Store() const { return pixels_; }
 
     bool Transparent = false; // the mark
 
@@ -43,5 +53,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool monochrome_ = false;
-    std::vector<Pixel> pixels_;
+    PixelStore pixels_;
 };

@@ -247,3 +247,27 @@ TEST_F(SceneDrawing, DrawingTwiceGivesTheSamePixels) {
     EXPECT_EQ(Snapshot(), first);
     EXPECT_EQ(canvas.Pixels(0, 390), Blue);
 }
+
+// The surface repaints only what changed since the last scene; a sprite that moved, or
+// was eaten, must leave no trace behind, just as on a surface that never saw the old scene.
+TEST_F(SceneDrawing, ASceneAfterChangesLooksAsIfDrawnAfresh) {
+    BuildScene();
+    game.Background = std::make_unique<TBitmap>(Block(FieldSize, FieldSize, Green));
+    game.Phase = 0;
+    game.Draw();
+
+    game.Player->X += 7;
+    game.Enemies[0]->Y -= 30;
+    game.Foods.erase(game.Foods.begin());
+    TempDir::Write("cas1.bmp", Bmp24(40, 40, BlockColours(40, 40, Red)));
+    game.Phase = 1;
+    game.Draw();
+    game.Phase = 0; // the countdown picture has to go again
+    game.Draw();
+    const std::vector<Pixel> repainted = Snapshot();
+
+    TCanvas fresh(FieldSize, FieldSize);
+    game.Canvas = &fresh;
+    game.Draw();
+    EXPECT_EQ(repainted, std::vector<Pixel>(fresh.Bits(), fresh.Bits() + FieldSize * FieldSize));
+}

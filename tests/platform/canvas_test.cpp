@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -270,4 +272,125 @@ TEST(Canvas, OnChangeFollowsEveryDrawingOperationWithThePixelsAlreadyChanged) {
     (void)canvas.Pixels(0, 0);
 
     EXPECT_EQ(seen, (std::vector<char>{'A', 'B', 'B', 'B', 'B'}));
+}
+
+namespace {
+
+// The plain meaning of each operation, pixel by pixel, to hold the surface's shortcuts to.
+struct ModelSurface {
+    int width = 0, height = 0;
+    std::vector<TColor> pixels;
+
+    ModelSurface(int Width, int Height)
+        : width(Width), height(Height), pixels(std::size_t(Width) * Height, clWhite) {}
+
+    void Fill(int Left, int Top, int Right, int Bottom, TColor Colour) {
+        for (int y = std::max(Top, 0); y < std::min(Bottom, height); ++y) {
+            for (int x = std::max(Left, 0); x < std::min(Right, width); ++x) {
+                pixels[std::size_t(y) * width + x] = Colour;
+            }
+        }
+    }
+    void Draw(int X, int Y, const TBitmap& Picture) {
+        for (int py = 0; py < Picture.Height(); ++py) {
+            for (int px = 0; px < Picture.Width(); ++px) {
+                const int x = X + px;
+                const int y = Y + py;
+                const TColor colour = Picture.Pixels(px, py);
+                const bool left = Picture.Transparent && colour == Picture.TransparentColor();
+                if (x >= 0 && y >= 0 && x < width && y < height && !left) {
+                    pixels[std::size_t(y) * width + x] = colour;
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+// The surface skips work it can prove is wasted: a whole fill that a covering picture hides,
+// and the parts of a covering picture that are still on the surface from its last drawing.
+// Long random runs of operations, in scenes and out of them, must leave exactly the pixels
+// that doing every operation in full leaves, whether read through Pixels in the middle of a
+// scene or straight from the memory after it.
+TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
+    constexpr int width = 7;
+    constexpr int height = 5;
+    auto cover = [](int Width, int Height, char First) {
+        Rows lines;
+        for (int y = 0; y < Height; ++y) {
+            std::string line;
+            for (int x = 0; x < Width; ++x) {
+                line.push_back(char(First + (x + 2 * y) % 6));
+            }
+            lines.push_back(line);
+        }
+        return Picture(lines);
+    };
+    std::vector<TBitmap> pictures = {
+        cover(width, height, 'A'),
+        cover(width + 2, height + 1, 'H'),
+        Picture({"B.", "..", ".C"}),
+        Picture({"DDD", "D.D", "EDD"}),
+        Picture({"F"}),
+        TBitmap(),
+        cover(width, height, 'A'), // the same pixels as the first, but a picture of its own
+    };
+    const TBitmap copyOfFirst = pictures[0]; // shares the first picture's pixels
+    pictures.push_back(copyOfFirst);
+
+    std::mt19937 random(20240611);
+    auto pick = [&](int Low, int High) {
+        return std::uniform_int_distribution<int>(Low, High)(random);
+    };
+    const std::string colours = ".#ABCDEFG";
+
+    for (int run = 0; run < 40; ++run) {
+        TCanvas canvas(width, height);
+        ModelSurface model(width, height);
+        const Pixel* memory = canvas.Bits();
+        for (int scene = 0; scene < 30; ++scene) {
+            {
+                std::optional<TCanvas::Scene> inScene;
+                if (pick(0, 3) != 0) {
+                    inScene.emplace(canvas);
+                }
+                const int operations = pick(1, 8);
+                for (int op = 0; op < operations; ++op) {
+                    const int kind = pick(0, 9);
+                    if (kind < 3) {
+                        // Mostly the whole ground, sometimes a part of it.
+                        const bool whole = kind < 2;
+                        const int left = whole ? pick(-3, 0) : pick(-2, width);
+                        const int top = whole ? pick(-3, 0) : pick(-2, height);
+                        const int right = whole ? pick(width, 800) : pick(-1, width + 2);
+                        const int bottom = whole ? pick(height, 600) : pick(-1, height + 2);
+                        const char colour = colours[std::size_t(pick(0, 8))];
+                        canvas.Brush.Color = Colour(colour);
+                        canvas.FillRect(left, top, right, bottom);
+                        model.Fill(left, top, right, bottom, Colour(colour));
+                    } else if (kind < 9) {
+                        TBitmap picture = pictures[std::size_t(pick(0, 7))];
+                        picture.Transparent = pick(0, 2) == 0;
+                        const bool atCorner = pick(0, 1) == 0;
+                        const int x = atCorner ? pick(-2, 0) : pick(-3, width);
+                        const int y = atCorner ? pick(-1, 0) : pick(-3, height);
+                        canvas.Draw(x, y, picture);
+                        model.Draw(x, y, picture);
+                    } else {
+                        const int x = pick(0, width - 1);
+                        const int y = pick(0, height - 1);
+                        ASSERT_EQ(Letter(canvas.Pixels(x, y)),
+                                  Letter(model.pixels[std::size_t(y) * width + x]))
+                            << "run " << run << ", scene " << scene << ", read at " << x << ","
+                            << y;
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
+                ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
+                    << "run " << run << ", after scene " << scene << ", pixel " << i;
+            }
+        }
+    }
 }
