@@ -42,8 +42,9 @@ public:
     // The colour at (X, Y); outside the surface, OutsideColor.
     TColor Pixels(int X, int Y) const;
 
-    // The pixels, complete up to the last operation. Take the pointer anew for each paint:
-    // asking for it finishes a fill that a Scene still holds back.
+    // The pixels, complete up to the last operation. Outside a Scene the memory is always
+    // complete, so a view kept over it (the window's image) shows the right pixels; inside
+    // one, asking for the pointer finishes a fill that the Scene still holds back.
     const Pixel* Bits() const;
     int BytesPerLine() const { return width_ * int(sizeof(Pixel)); }
 
