@@ -16,6 +16,10 @@ namespace {
 constexpr std::int32_t PlayerStart = 200;
 // Food lies with its top-left corner anywhere from 0 to 379 on both axes.
 constexpr std::int32_t FoodPlaces = 380;
+// Far more sprites than a 400 by 400 field can show. Each one reads its own picture file, so
+// a shared level asking for millions would keep the game busy loading for hours and then
+// eat all memory; such a count is refused like a negative one.
+constexpr std::int32_t MaxSprites = 10000;
 
 // Gives a sprite list its new length ahead of filling it. Entries up to the new length keep
 // their sprites until they are overwritten; the entries beyond the old length would hold no
@@ -24,6 +28,9 @@ template <class Sprite>
 void SetLength(std::vector<std::unique_ptr<Sprite>>& List, std::int32_t Length) {
     if (Length < 0) {
         throw ERangeError("Range check error");
+    }
+    if (Length > MaxSprites) {
+        throw ERangeError("Too many sprites in the level file: at most 10000 of a kind");
     }
     if (List.size() > static_cast<std::size_t>(Length)) {
         List.resize(static_cast<std::size_t>(Length));
