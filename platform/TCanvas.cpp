@@ -37,9 +37,13 @@ Range ClipRun(int Start, std::int64_t Length, int Limit) {
 // compiler turns it into a vector compare-and-select; the surface pixel is read and written
 // back unchanged where the picture has its key colour. Sprites are drawn dozens of times a
 // frame, so the loop is also built for AVX2 and the processor picks the build it can run.
-__attribute__((target_clones("avx2", "default"))) void
-CopyRowsKeyed(const Pixel* From, std::size_t FromStride, Pixel* To, std::size_t ToStride, int Count,
-              int Rows, Pixel Key) {
+// clang-format off
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void CopyRowsKeyed(const Pixel* From, std::size_t FromStride, Pixel* To, std::size_t ToStride,
+                   int Count, int Rows, Pixel Key) {
+    // clang-format on
     for (int y = 0; y < Rows; ++y, From += FromStride, To += ToStride) {
         const Pixel* __restrict from = From;
         Pixel* __restrict to = To;
