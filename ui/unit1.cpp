@@ -22,6 +22,20 @@ QString Text(const std::string& Value) {
     return QString::fromLocal8Bit(Value);
 }
 
+std::string Text(const QString& Value) {
+    return Value.toLocal8Bit().toStdString();
+}
+
+// Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
+std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(A) + static_cast<std::uint32_t>(B));
+}
+
+// The number part of a level file's name: without "level" before it and ".txt" after it.
+std::string LevelNumberText(const std::string& FileName) {
+    return FileName.size() > 9 ? FileName.substr(5, FileName.size() - 9) : std::string();
+}
+
 // A label keeps its left edge and fits itself to its caption.
 void SetCaption(QLabel* Label, const std::string& Caption) {
     Label->setText(Text(Caption));
@@ -179,11 +193,28 @@ void TForm1::FormMouseMove() {
 }
 
 void TForm1::NewGameClick() {
-    Guarded(Report::AtOnce, [] {});
+    Guarded(Report::AtOnce, [this] {
+        SetCaption(Level, "Level 1");
+        Game->LifeCount = 3;
+        Game->Points = 0;
+        PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
+    });
 }
 
 void TForm1::ChoseLevelClick() {
-    Guarded(Report::AtOnce, [] {});
+    Guarded(Report::AtOnce, [this] {
+        // The box's text is taken as typed, so "02" seeks level02.txt, not level2.txt.
+        SetCaption(Level, "Level " + Text(whatlevel->text()));
+        const std::string fileName = "level" + Text(whatlevel->text()) + ".txt";
+        if (FileExists(fileName)) {
+            Game->LifeCount = 3;
+            Game->Points = 0;
+            PlayLevel(fileName);
+        } else {
+            ShowIntro();
+            boxes_->Message("Zadany level neexistuje!!!");
+        }
+    });
 }
 
 void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
@@ -191,18 +222,83 @@ void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
         HidePointer();
         bool cleared = false;
         Game->MovePlayer(X, Y, cleared);
+        Score->setText(QString::number(Game->Points));
+        GrantExtraLife();
+        if (cleared) {
+            CompleteLevel();
+        }
     });
 }
 
+// One extra life at most per move; the points above the threshold stay for the next moves.
+// The box is read afresh each time, so a threshold typed during play counts at once.
+void TForm1::GrantExtraLife() {
+    if (Game->Points < StrToInt(Text(Difficulty->text()))) {
+        return;
+    }
+    sounds_->Play("chimes.wav");
+    Game->Points = WrappingAdd(Game->Points, -std::int64_t{StrToInt(Text(Difficulty->text()))});
+    Game->LifeCount = WrappingAdd(Game->LifeCount, 1);
+    Lives->setText(QString::number(Game->LifeCount));
+}
+
+void TForm1::CompleteLevel() {
+    Timer1->SetEnabled(false);
+    const std::int32_t number = StrToInt(LevelNumberText(Game->LevelFile));
+    const std::int32_t nextNumber = WrappingAdd(number, 1);
+    // The capital L is what memo lists and what the next level is played as; the file is
+    // found on disk whatever the case of its name.
+    const std::string next = "Level" + std::to_string(nextNumber) + ".txt";
+    memo->appendPlainText(Text(next));
+    if (FileExists(next)) {
+        sounds_->Play("win.wav");
+        boxes_->Message("Level Completed!!!");
+        SetCaption(Level, "Level " + std::to_string(nextNumber));
+        PlayLevel(next);
+    } else {
+        // The points go with the record that ShowIntro replaces: take them first.
+        const std::string points = std::to_string(Game->Points);
+        ShowIntro();
+        sounds_->Play("winner.wav");
+        boxes_->Message(
+            "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:" + points);
+    }
+}
+
 void TForm1::Timer1Timer() {
-    Guarded(Report::AfterTheEvent, [] {
+    Guarded(Report::AfterTheEvent, [this] {
         bool hit = false;
         Game->MoveEnemies(hit);
+        if (!hit) {
+            return;
+        }
+        if (Game->LifeCount > 0) {
+            Game->LifeCount -= 1;
+            Game->Phase = phase::Grace;
+            Start->SetEnabled(true); // off during play, so the grace lasts one whole period
+            sounds_->Play("chord.wav");
+        } else {
+            sounds_->Play("notify.wav");
+            ShowIntro();
+        }
+        Lives->setText(QString::number(Game->LifeCount));
     });
 }
 
 void TForm1::StartTimer() {
-    Guarded(Report::AfterTheEvent, [] {});
+    Guarded(Report::AfterTheEvent, [this] {
+        if (Game->Phase > 4) {
+            return; // the intro has no countdown
+        }
+        bool done = false;
+        Game->CountDown(done);
+        if (done) {
+            Start->SetEnabled(false);
+            sounds_->Play("notify.wav");
+        } else {
+            sounds_->Play("ding.wav");
+        }
+    });
 }
 
 void PlayLevel(const std::string& FileName) {

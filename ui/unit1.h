@@ -57,6 +57,8 @@ private:
         AfterTheEvent,
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
+    void GrantExtraLife();
+    void CompleteLevel();
     void ShowError(const std::string& Message);
     void HidePointer();
     void ShowPointer();

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server plays a small level set through: a new game, the
+# countdown, the pointer swept over the field until each level is cleared, the boxes closed
+# with the keyboard, the final message over the intro; then a level whose enemy waits on the
+# player's start takes every life and the intro returns.
+set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
+
+intro=204080
+one=408020
+two=804040
+nine=802020
+countdown=ffff00
+
+start_program play
+wait_for 20 "the intro" field_shows 300 50 "$intro"
+
+click_at 96 71 # New Game
+wait_for 20 "level 1's countdown" field_shows 190 190 "$countdown"
+wait_for 20 "the end of the countdown" field_shows 190 190 "$one"
+for attempt in 1 2 3; do
+    box_open && break
+    sweep_field
+done
+wait_for 20 "Level Completed!!!" box_open
+field_shows 300 50 "$one" || fail "level 1 left the field before the box was closed"
+close_box_with_enter
+
+# Level 2 is stored as level2.txt; the game asks for Level2.txt.
+wait_for 20 "level 2's countdown" field_shows 190 190 "$countdown"
+wait_for 20 "level 2 in play" field_shows 190 190 "$two"
+for attempt in 1 2 3; do
+    box_open && break
+    sweep_field
+done
+wait_for 20 "the final message" box_open
+wait_for 20 "the intro behind the final message" field_shows 300 50 "$intro"
+close_box_with_enter
+
+# Level 9: the enemy sits on the player's start, so every life goes once the countdown ends.
+click_at 132 104 # into whatlevel
+xdotool key ctrl+a type 9
+click_at 76 104 # Chose Level
+wait_for 20 "level 9" field_shows 300 50 "$nine"
+wait_for 60 "game over and the intro" field_shows 300 50 "$intro"
+no_box_open || fail "a box opened at game over"
+
+exit_program
+echo "passed"
