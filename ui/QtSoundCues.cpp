@@ -34,3 +34,8 @@ void QtSoundCues::Play(const std::string& FileName) {
         effect->play(); // restarts it when it is still playing
     }
 }
+
+QUrl QtSoundCues::Source(const std::string& FileName) const {
+    const auto found = effects_.find(FileName);
+    return found == effects_.end() ? QUrl() : found->second->source();
+}

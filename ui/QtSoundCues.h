@@ -3,6 +3,7 @@
 #include "SoundCues.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@ public:
     explicit QtSoundCues(const std::vector<std::string>& FileNames, QObject* Parent = nullptr);
 
     void Play(const std::string& FileName) override;
+    // The file a cue was loaded from; empty for a cue that has none.
+    QUrl Source(const std::string& FileName) const;
 
 private:
     std::map<std::string, QSoundEffect*> effects_; // children of this object
