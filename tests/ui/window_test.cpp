@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -71,6 +72,16 @@ template <typename Condition> bool WaitFor(Condition Done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     return true;
+}
+
+// Runs the application's loop as the program does; a loop that the test fails to end stops
+// after a generous while with status 1 instead of hanging.
+int RunProgramLoop() {
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QApplication::exit(1); });
+    safetyNet.start(30000);
+    return QApplication::exec();
 }
 
 } // namespace
@@ -308,10 +319,28 @@ TEST_F(FormTest, ExitEndsTheProgram) {
     MakeIntroForm();
     form->show();
     QTimer::singleShot(0, form->Exit, &QPushButton::click);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunProgramLoop(), 0);
     EXPECT_FALSE(form->isVisible());
     form.reset();
     EXPECT_FALSE(Game);
+}
+
+TEST_F(FormTest, EnterOrSpaceOnTheFirstFocusEndsTheProgram) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        MakeIntroForm();
+        form->show();
+        QTimer::singleShot(0, form.get(), [this, key] {
+            QWidget* focused = form->focusWidget();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focused, &press);
+            QCoreApplication::sendEvent(focused, &release);
+        });
+        EXPECT_EQ(RunProgramLoop(), 0);
+        EXPECT_FALSE(form->isVisible());
+        form.reset();
+    }
 }
 
 TEST_F(FormTest, CloseBoxEndsTheProgramLikeExit) {
@@ -322,7 +351,7 @@ TEST_F(FormTest, CloseBoxEndsTheProgramLikeExit) {
         QCloseEvent closing; // what the window system sends for the close box
         QCoreApplication::sendEvent(form->windowHandle(), &closing);
     });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunProgramLoop(), 0);
     EXPECT_FALSE(form->isVisible());
 }
 
