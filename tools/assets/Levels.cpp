@@ -1,0 +1,82 @@
+#include "Levels.h"
+
+#include "Raster.h"
+
+#include <string>
+
+namespace art {
+
+std::vector<LevelPlan> Plans() {
+    return {
+        // The intro: lively, nothing to fear yet.
+        {0, "title.bmp", "fish.bmp", 6, "frostbat.bmp", 8, 1, 3},
+        {1, "floe.bmp", "fish.bmp", 8, "snowball.bmp", 3, 2, 2},
+        {2, "floe.bmp", "fish.bmp", 10, "snowball.bmp", 4, 2, 3},
+        {3, "lake.bmp", "berries.bmp", 12, "icicle.bmp", 5, 3, 3},
+        {4, "lake.bmp", "berries.bmp", 14, "icicle.bmp", 6, 3, 4},
+        {5, "glacier.bmp", "cocoa.bmp", 16, "spikes.bmp", 7, 3, 4},
+        {6, "glacier.bmp", "fish.bmp", 18, "spikes.bmp", 8, 3, 5},
+        {7, "aurora.bmp", "berries.bmp", 20, "stormcloud.bmp", 9, 4, 5},
+        {8, "aurora.bmp", "cocoa.bmp", 22, "stormcloud.bmp", 10, 4, 6},
+        {9, "lake.bmp", "fish.bmp", 24, "frostbat.bmp", 11, 4, 6},
+        {10, "aurora.bmp", "cocoa.bmp", 26, "frostbat.bmp", 13, 5, 6},
+    };
+}
+
+std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan) {
+    // Enemies start spread around a ring near the edges, well away from the player's start
+    // at (200, 200), each on a slanted heading so that no two share a line.
+    Rng rng(std::uint32_t(1000 + plan.Number * 17));
+    std::vector<EnemyStart> enemies;
+    for (int i = 0; i < plan.EnemyCount; ++i) {
+        const double turn = (i + rng.Range(0.2, 0.8)) / plan.EnemyCount;
+        // A point on a square ring near the edges, a share Turn of the way round it.
+        const int side = int(turn * 4.0) % 4;
+        const double along = turn * 4.0 - double(side);
+        int x = 0;
+        int y = 0;
+        switch (side) {
+        case 0: // top edge, left to right
+            x = 20 + int(along * 320);
+            y = 24;
+            break;
+        case 1: // right edge, top to bottom
+            x = 330;
+            y = 20 + int(along * 320);
+            break;
+        case 2: // bottom edge, right to left
+            x = 340 - int(along * 320);
+            y = 330;
+            break;
+        default: // left edge, bottom to top
+            x = 24;
+            y = 340 - int(along * 320);
+            break;
+        }
+        const int quadrant = int(rng.Next() % 4u);
+        const int heading = quadrant * 90 + 20 + int(rng.Next() % 51u);
+        const int span = plan.MaxSpeed - plan.MinSpeed;
+        const int speed =
+            plan.MinSpeed + (plan.EnemyCount > 1 ? (i * (span + 1)) / plan.EnemyCount : 0);
+        enemies.push_back({x, y, heading, speed});
+    }
+    return enemies;
+}
+
+std::string LevelText(const LevelPlan& plan) {
+    std::string text;
+    text += plan.Background + "\n";
+    text += std::to_string(plan.FoodCount) + "\n";
+    text += plan.Food + "\n";
+    text += "penguin.bmp\n";
+    text += plan.Enemy + "\n";
+    const auto enemies = PlaceEnemies(plan);
+    text += std::to_string(enemies.size()) + "\n";
+    for (const EnemyStart& e : enemies) {
+        text += std::to_string(e.X) + " " + std::to_string(e.Y) + " " + std::to_string(e.Angle) +
+                " " + std::to_string(e.Speed) + "\n";
+    }
+    return text;
+}
+
+} // namespace art

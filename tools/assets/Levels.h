@@ -1,0 +1,34 @@
+#pragma once
+// The game's levels: the intro scene and the levels of a game, written from a short plan of
+// each (pictures, amount of food, how many enemies and how fast). Enemies are placed by a
+// fixed rule, never near the player's start, so the plan alone decides how hard a level is.
+
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct EnemyStart {
+    int X = 0;
+    int Y = 0;
+    int Angle = 0; // compass degrees, 0 up, 90 right
+    int Speed = 0; // pixels per game tick
+};
+
+struct LevelPlan {
+    int Number = 0;
+    std::string Background;
+    std::string Food;
+    int FoodCount = 0;
+    std::string Enemy;
+    int EnemyCount = 0;
+    int MinSpeed = 1;
+    int MaxSpeed = 1;
+};
+
+std::vector<LevelPlan> Plans();
+std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan);
+// The level file's text, lines ending with LF.
+std::string LevelText(const LevelPlan& plan);
+
+} // namespace art
