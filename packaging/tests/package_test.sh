@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks it: its name and control fields, the
+# dependencies that dpkg-shlibdeps found beside the ones Qt needs at run time, and that it
+# holds exactly what `cmake --install` puts under /usr, with the command still executable.
+# Arguments: cmake, the build folder. The version comes in the environment.
+set -euo pipefail
+cmake=$1
+build=$2
+cpack="$(dirname "$cmake")/cpack"
+
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; exit 1; }
+architecture=$(dpkg --print-architecture)
+package="$work/out/kryolana_${KRYOLANA_VERSION}_$architecture.deb"
+[ -f "$package" ] || { fail "no $(basename "$package") among: $(ls "$work/out")"; exit 1; }
+
+field() { dpkg-deb -f "$package" "$1"; }
+[ "$(field Package)" = kryolana ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$KRYOLANA_VERSION" ] || fail "version $(field Version)"
+[ "$(field Architecture)" = "$architecture" ] || fail "architecture $(field Architecture)"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+depends=$(field Depends)
+# The Qt libraries come from dpkg-shlibdeps, which also sets their least versions; the
+# platform plugins are opened at run time only, so no library search can find them.
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins; do
+    grep -qE "(^|, )$needed( \(>= [^)]+\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+grep -qE "libqt6widgets6 \(>= " <<<"$depends" || fail "no versions from dpkg-shlibdeps: $depends"
+
+# The package's files are the installed layout under /usr.
+dpkg-deb -x "$package" "$work/unpacked"
+"$cmake" --install "$build" --prefix "$work/installed/usr" >/dev/null
+listing() { (cd "$1" && find . ! -type d | sort); }
+if [ "$(listing "$work/unpacked")" != "$(listing "$work/installed")" ]; then
+    fail "the package differs from the installed layout:"
+    diff <(listing "$work/installed") <(listing "$work/unpacked") >&2 || true
+fi
+for command in "$work/unpacked/usr/$KRYOLANA_BINDIR/kryolana" \
+    "$work/unpacked/usr/$KRYOLANA_PROGRAM_DIR/kryolana"; do
+    [ -x "$command" ] || fail "${command#"$work/unpacked"} is not executable"
+done
+dpkg-deb -c "$package" | awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' >&2 ||
+    fail "files not owned by root"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "passed"

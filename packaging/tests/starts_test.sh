@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The installed game starts as a player starts it, under a virtual X server: by the kryolana
+# command from a terminal in an unrelated folder, and from its menu entry launched the way a
+# desktop launches it. Each time the program must be the installed one, run in the installed
+# data folder, show the intro drawn from the installed files with no error box, and end
+# cleanly by its Exit button.
+# Arguments: cmake, the build folder. The install folders come in the environment.
+set -euo pipefail
+cmake=$1
+build=$2
+
+for tool in xvfb-run xdotool import convert gio; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+if [ -z "${KRYOLANA_INSTALL_DISPLAY:-}" ]; then
+    exec env KRYOLANA_INSTALL_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+        sleep 0.05
+    done
+}
+
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; exit 1; }
+program=$(realpath "$prefix/$KRYOLANA_PROGRAM_DIR/kryolana")
+data=$(realpath "$prefix/$KRYOLANA_DATA_DIR")
+desktop="$prefix/$KRYOLANA_DATAROOT/applications/$KRYOLANA_APP_ID.desktop"
+mkdir "$work/elsewhere"
+
+# The intro's background is the picture named on the first line of level0.txt. Points of the
+# field where that picture is not white tell the drawn intro from an empty field; food lies
+# at random and enemies fly, so any one of them showing the picture is enough.
+background=$(head -n 1 "$data/level0.txt" | tr -d '\r')
+background=$(find "$data" -maxdepth 1 -iname "$background" | head -n 1)
+[ -n "$background" ] || fail "level0.txt names a background that is not installed"
+probes=()
+for point in "200 200" "390 10" "10 390" "390 390" "100 300"; do
+    read -r x y <<<"$point"
+    colour=$(convert "$background" -format "%[hex:u.p{$x,$y}]" info: | tr 'A-F' 'a-f')
+    [ "$colour" = ffffff ] || probes+=("$x $y $colour")
+done
+[ ${#probes[@]} -gt 0 ] || fail "the intro's background is white at every probe"
+
+windows() { xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null || true; }
+window_found() {
+    win=$(windows | head -n 1)
+    [ -n "$win" ]
+}
+
+intro_shown() {
+    import -window root "$work/screen.png" 2>/dev/null || return 1
+    local probe x y colour
+    for probe in "${probes[@]}"; do
+        read -r x y colour <<<"$probe"
+        [ "$(convert "$work/screen.png" -format "%[hex:u.p{$((left + 168 + x)),$((top + 32 + y))}]" info: |
+            tr 'A-F' 'a-f')" = "$colour" ] && return 0
+    done
+    return 1
+}
+
+program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
+
+# check_game HOW: the game's window has opened; checks what runs and what it shows, then
+# ends it with Exit.
+check_game() {
+    local how=$1
+    [ "$(realpath "/proc/$pid/exe")" = "$program" ] ||
+        fail "$how: the running program is $(realpath "/proc/$pid/exe")"
+    [ "$(realpath "/proc/$pid/cwd")" = "$data" ] ||
+        fail "$how: the game runs in $(realpath "/proc/$pid/cwd")"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    left=$X
+    top=$Y
+    wait_for 30 "$how: the intro on the field" intro_shown
+    [ "$(windows | wc -l)" -eq 1 ] || fail "$how: a box opened beside the window"
+    xdotool mousemove "$((left + 96))" "$((top + 169))" click 1
+    wait_for 30 "$how: the game to end" program_ended
+}
+
+# From a terminal in another folder, by the command on the PATH.
+(cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" exec kryolana) &
+pid=$!
+wait_for 60 "the window of the kryolana command" window_found
+check_game "the kryolana command"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the kryolana command ended with status $status"
+
+# From the menu entry, launched by gio as a desktop launches it.
+(cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" gio launch "$desktop") ||
+    fail "gio could not launch the menu entry"
+wait_for 60 "the window of the menu entry" window_found
+pid=$(xdotool getwindowpid "$win")
+check_game "the menu entry"
+pid=
+echo "passed"
