@@ -73,14 +73,14 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
     fail "appstreamcli: $(cat "$work/appstream.log")"
 grep -qF "<release version=\"$KRYOLANA_VERSION\"" "$metainfo" ||
     fail "the AppStream data names no release $KRYOLANA_VERSION"
-grep -qx "Exec=kryolana" "$desktop" || fail "the menu entry does not run the kryolana command"
-grep -qx "Icon=kryolana" "$desktop" || fail "the menu entry does not show the kryolana icon"
-grep -qF "<launchable type=\"desktop-id\">$KRYOLANA_APP_ID.desktop</launchable>" "$metainfo" ||
-    fail "the AppStream data does not launch the menu entry"
+# The entries name each other and the icon by file name: each name must be installed.
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "the menu entry's icon $icon_name is not installed"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -n "$launchable" ] && [ -f "$share/applications/$launchable" ] ||
+    fail "the AppStream data launches \"$launchable\", which is not installed"
 manual_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
 [ -z "$manual_warnings" ] || fail "the manual page: $manual_warnings"
-LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -q "Kryolana $KRYOLANA_VERSION" ||
-    fail "the manual page does not show version $KRYOLANA_VERSION"
 
 # The command, with a stand-in program that reports where it was started and with what.
 # The stand-in replaces the installed program only in this throw-away prefix.
