@@ -10,6 +10,7 @@
 #include "../platform/TextReader.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -20,6 +21,27 @@ constexpr std::int32_t FoodPlaces = 380;
 // a shared level asking for millions would keep the game busy loading for hours and then
 // eat all memory; such a count is refused like a negative one.
 constexpr std::int32_t MaxSprites = 10000;
+
+// The pixels of all the pictures one level loads, together: about a hundred fields' worth,
+// 64 MB in memory. Every sprite loads its own copy of its picture, so without a limit a small
+// file holding a large compressed picture, named by thousands of sprites, would take all
+// memory, and drawing them all would take seconds a tick.
+constexpr std::int64_t MaxLevelPixels = std::int64_t{1} << 24;
+
+// Counts the pixels of the pictures loaded so far and stops the load once they pass the limit.
+class PixelBudget {
+public:
+    void Take(const TBitmap& Picture) {
+        used_ += std::int64_t{Picture.Width()} * Picture.Height();
+        if (used_ > MaxLevelPixels) {
+            throw ERangeError("The level's pictures are too large: at most " +
+                              std::to_string(MaxLevelPixels) + " pixels in all");
+        }
+    }
+
+private:
+    std::int64_t used_ = 0;
+};
 
 // Gives a sprite list its new length ahead of filling it. Entries up to the new length keep
 // their sprites until they are overwritten; the entries beyond the old length would hold no
@@ -83,6 +105,8 @@ void THra::LoadLevel() {
     // fails to load leaves an empty picture behind.
     Background = std::make_unique<TBitmap>();
     Background->LoadFromFile(backgroundPicture);
+    PixelBudget pixels;
+    pixels.Take(*Background);
 
     const std::int32_t foodCount = reader.ReadCount();
     const std::string foodPicture = reader.ReadLine();
@@ -93,10 +117,12 @@ void THra::LoadLevel() {
         const auto index = static_cast<std::size_t>(i);
         Put(Foods, index, std::make_unique<TFood>(x, y, foodPicture));
         Foods[index]->Value = FoodValue(LevelNumber(LevelFile));
+        pixels.Take(*Foods[index]->Bitmap);
     }
 
     const std::string playerPicture = reader.ReadLine();
     Player = std::make_unique<THrac>(PlayerStart, PlayerStart, playerPicture);
+    pixels.Take(*Player->Bitmap);
 
     const std::string enemyPicture = reader.ReadLine();
     const std::int32_t enemyCount = reader.ReadCount();
@@ -106,6 +132,7 @@ void THra::LoadLevel() {
         reader.ReadIntegerLine(values);
         Put(Enemies, static_cast<std::size_t>(j),
             std::make_unique<TEnemi>(values[0], values[1], values[2], values[3], enemyPicture));
+        pixels.Take(*Enemies[static_cast<std::size_t>(j)]->Bitmap);
     }
 
     file.Close();

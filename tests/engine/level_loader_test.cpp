@@ -540,3 +540,48 @@ TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
     ASSERT_EQ(Start(game, "level5.txt"), "");
     EXPECT_EQ(game.Foods[0]->Bitmap->Width(), 6);
 }
+
+namespace {
+
+// A picture of Side by Side pixels of one colour in a file of a few bytes a row: 8-bit
+// run-length encoded.
+std::string BigRleBmp(int Side) {
+    std::string pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; x += 255) {
+            pixels += {char(std::min(255, Side - x)), '\1'};
+        }
+        pixels += std::string("\0\0", 2); // end of line
+    }
+    pixels += std::string("\0\1", 2); // end of picture
+    std::string out = "BM";
+    PutLE(out, std::uint32_t(62 + pixels.size()), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 62, 4);
+    for (std::uint32_t field : {40u, std::uint32_t(Side), std::uint32_t(Side)}) {
+        PutLE(out, field, 4);
+    }
+    PutLE(out, 1, 2);
+    PutLE(out, 8, 2);
+    for (std::uint32_t field :
+         {1u, std::uint32_t(pixels.size()), 2835u, 2835u, 2u, 0u, 0x00000000u, 0x0000FF00u}) {
+        PutLE(out, field, 4);
+    }
+    return out + pixels;
+}
+
+} // namespace
+
+// Each sprite loads its own copy of its picture: a small file of a big picture, named by
+// thousands of sprites, must not take all memory.
+TEST_F(LevelLoad, PicturesTooLargeTogetherStopTheLoad) {
+    TempDir::Write("big.bmp", BigRleBmp(2048)); // a quarter of what a level may hold
+    TempDir::Write("level1.txt", "back.bmp\n3\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    TempDir::Write("level2.txt", "back.bmp\n10000\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    EXPECT_EQ(Start(game, "level2.txt"),
+              "ERangeError: The level's pictures are too large: at most 16777216 pixels in all");
+    EXPECT_EQ(game.Foods.size(), 4u); // the fourth big picture passed the limit
+    PlayOn(game);
+}
