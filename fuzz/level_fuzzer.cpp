@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "engine/GameEngine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -69,6 +70,39 @@ std::string Bitmap(int Width, int Height, int Bits, const std::vector<std::uint3
     return out;
 }
 
+// A large picture in a small file, 8-bit run-length encoded: bands of two colours, so that a
+// level can ask for many big pictures without the harness writing megabytes.
+std::string BigRlePicture(int Side) {
+    std::string pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; x += 255) {
+            pixels.push_back(static_cast<char>(std::min(255, Side - x)));
+            pixels.push_back(static_cast<char>((x / 255 + y / 64) % 2));
+        }
+        pixels += std::string("\0\0", 2); // end of line
+    }
+    pixels += std::string("\0\1", 2); // end of picture
+    std::string out = "BM";
+    const int offset = 54 + 2 * 4;
+    PutLE(out, static_cast<std::uint32_t>(offset + static_cast<int>(pixels.size())), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, static_cast<std::uint32_t>(offset), 4);
+    PutLE(out, 40, 4);
+    PutLE(out, static_cast<std::uint32_t>(Side), 4);
+    PutLE(out, static_cast<std::uint32_t>(Side), 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 8, 2);
+    PutLE(out, 1, 4); // RLE8
+    PutLE(out, static_cast<std::uint32_t>(pixels.size()), 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0x00203040, 4);
+    PutLE(out, 0x00E0D0C0, 4);
+    return out + pixels;
+}
+
 // A picture whose colours or indexes run through 0..Count-1, so no two neighbours match and
 // transparency has something to leave out.
 std::vector<std::uint32_t> Pattern(int Width, int Height, std::uint32_t Count,
@@ -116,6 +150,7 @@ public:
         for (const char* countdown : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
             WriteFile(countdown, Bitmap(21, 12, 24, {}, Pattern(21, 12, 3, 0x405060)));
         }
+        WriteFile("big.bmp", BigRlePicture(512));
         WriteFile("empty.bmp", "");
         WriteFile("short.bmp", "BM\x10");
         WriteFile("bad.bmp", "GIF89a, not a bitmap at all");

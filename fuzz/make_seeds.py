@@ -184,6 +184,7 @@ LEVELS = {
     "short_enemy_line.txt": "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10 20 45\n3 x\n"
                             "1 2 3 4 5\n",
     "self_named.txt": "level2.txt\n1\nlevel1.txt\nplayer.bmp\nenemy.bmp\n0\n",
+    "big_pictures.txt": "big.bmp\n2\nbig.bmp\nbig.bmp\nbig.bmp\n1\n-500 -500 45 3\n",
     "empty.txt": "",
 }
 
