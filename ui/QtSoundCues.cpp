@@ -39,3 +39,12 @@ QUrl QtSoundCues::Source(const std::string& FileName) const {
     const auto found = effects_.find(FileName);
     return found == effects_.end() ? QUrl() : found->second->source();
 }
+
+bool QtSoundCues::Loading() const {
+    for (const auto& [name, effect] : effects_) {
+        if (effect->status() == QSoundEffect::Loading) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -23,6 +23,8 @@ public:
     void Play(const std::string& FileName) override;
     // The file a cue was loaded from; empty for a cue that has none.
     QUrl Source(const std::string& FileName) const;
+    // Whether some cue is still being loaded in the background.
+    bool Loading() const;
 
 private:
     std::map<std::string, QSoundEffect*> effects_; // children of this object

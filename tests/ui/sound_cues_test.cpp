@@ -4,6 +4,9 @@
 #include "TempDir.h"
 #include "ui/QtSoundCues.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,4 +50,11 @@ TEST(QtSoundCues, FindsCuesWhateverTheirCaseAndStaysSilentForTheRest) {
     for (const char* name : {"ding.wav", "chord.wav", "winner.wav", "other.wav", "ding.wav"}) {
         cues.Play(name);
     }
+    // Qt 6.4's loader thread must not be loading still when the application goes.
+    QElapsedTimer clock;
+    clock.start();
+    while (cues.Loading() && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_FALSE(cues.Loading());
 }
