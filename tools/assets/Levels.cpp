@@ -13,13 +13,13 @@ std::vector<LevelPlan> Plans() {
         {1, "floe.bmp", "fish.bmp", 8, "snowball.bmp", 3, 2, 2},
         {2, "floe.bmp", "fish.bmp", 10, "snowball.bmp", 4, 2, 3},
         {3, "lake.bmp", "berries.bmp", 12, "icicle.bmp", 5, 3, 3},
-        {4, "lake.bmp", "berries.bmp", 14, "icicle.bmp", 6, 3, 4},
-        {5, "glacier.bmp", "cocoa.bmp", 16, "spikes.bmp", 7, 3, 4},
-        {6, "glacier.bmp", "fish.bmp", 18, "spikes.bmp", 8, 3, 5},
-        {7, "aurora.bmp", "berries.bmp", 20, "stormcloud.bmp", 9, 4, 5},
-        {8, "aurora.bmp", "cocoa.bmp", 22, "stormcloud.bmp", 10, 4, 6},
-        {9, "lake.bmp", "fish.bmp", 24, "frostbat.bmp", 11, 4, 6},
-        {10, "aurora.bmp", "cocoa.bmp", 26, "frostbat.bmp", 13, 5, 6},
+        {4, "lake.bmp", "berries.bmp", 14, "icicle.bmp", 7, 3, 4},
+        {5, "glacier.bmp", "cocoa.bmp", 16, "spikes.bmp", 9, 3, 4},
+        {6, "glacier.bmp", "fish.bmp", 18, "spikes.bmp", 9, 3, 4},
+        {7, "aurora.bmp", "berries.bmp", 20, "stormcloud.bmp", 11, 4, 5},
+        {8, "aurora.bmp", "cocoa.bmp", 22, "stormcloud.bmp", 14, 4, 6},
+        {9, "lake.bmp", "fish.bmp", 24, "frostbat.bmp", 15, 5, 6},
+        {10, "aurora.bmp", "cocoa.bmp", 26, "frostbat.bmp", 16, 5, 6},
     };
 }
 
