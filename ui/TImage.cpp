@@ -1,8 +1,10 @@
 #include "TImage.h"
 
+#include "TTimer.h"
 #include "engine/GameEngine.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -10,6 +12,8 @@
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     // Moves must arrive with no button held, too: the player follows the bare pointer.
     setMouseTracking(true);
+    lateFrame_.setSingleShot(true);
+    connect(&lateFrame_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 TCanvas* TImage::Canvas() {
@@ -17,14 +21,45 @@ TCanvas* TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(FieldSize, FieldSize);
         image_ = QImage(reinterpret_cast<const uchar*>(canvas_->Bits()), canvas_->Width(),
                         canvas_->Height(), canvas_->BytesPerLine(), QImage::Format_RGB32);
-        canvas_->OnChange = [this] { update(); };
+        canvas_->OnChange = [this] { CanvasChanged(); };
         // The surface covers the whole field from now on, so nothing under it needs erasing.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return canvas_.get();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::PaceWith(TTimer* Clock) {
+    if (clock_) {
+        clock_->removeEventFilter(this);
+    }
+    clock_ = Clock;
+    if (clock_) {
+        clock_->installEventFilter(this);
+        lateFrame_.setInterval(clock_->Interval() + clock_->Interval() / 2);
+    }
+}
+
+void TImage::CanvasChanged() {
+    if (clock_ && clock_->Enabled()) {
+        if (!lateFrame_.isActive()) {
+            lateFrame_.start();
+        }
+        return;
+    }
+    update();
+}
+
+bool TImage::eventFilter(QObject* Watched, QEvent* Event) {
+    // A tick of the clock: the repaint asked for here comes after the tick's own drawing,
+    // once the tick has been handled, and takes in every drawing since the last one.
+    if (Watched == clock_ && Event->type() == QEvent::Timer) {
+        lateFrame_.stop();
+        update();
+    }
+    return false;
+}
+
+void TImage::paintEvent(QPaintEvent* Event) {
     if (!canvas_) {
         return; // an empty image control shows the window behind it
     }
@@ -32,7 +67,8 @@ void TImage::paintEvent(QPaintEvent*) {
     // On a dense screen the painter scales the 400 by 400 logical rectangle; without
     // smooth transformation each field pixel becomes a sharp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, canvas_->Width(), canvas_->Height()), image_);
+    const QRect area = Event->rect() & QRect(0, 0, canvas_->Width(), canvas_->Height());
+    painter.drawImage(area, image_, area);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* Event) {

@@ -3,14 +3,23 @@
 #include "platform/TCanvas.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+
+class TTimer;
 
 // The playing field on the window: it shows the pixels of the canvas the game draws on, at
 // natural size and without copying them, and reports mouse moves in field pixels. While a
 // mouse button held down over the field drags outside it, the moves still come here, with
 // positions beyond the field's edges.
+//
+// The game draws the whole scene on every tick of its clock and on every mouse move, which
+// come far more often than the screen can use. Paced by the clock, the field reaches the
+// screen once per tick, with whatever was drawn since; only while the clock is off does each
+// drawing ask for its own repaint.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -20,14 +29,23 @@ public:
     // control; every drawing on it asks for a repaint of the field alone.
     TCanvas* Canvas();
 
+    // From now on, while Clock is on, drawings wait for its next tick to be shown; a drawing
+    // that no tick comes to show (the clock was switched off) is shown half an interval late.
+    void PaceWith(TTimer* Clock);
+
 signals:
     void MouseMove(int X, int Y);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void CanvasChanged();
+
     std::unique_ptr<TCanvas> canvas_;
     QImage image_; // reads canvas_'s pixels in place
+    QPointer<TTimer> clock_;
+    QTimer lateFrame_; // shows a drawing that came after the clock's last tick
 };

@@ -83,6 +83,8 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     }
     UseWindowFonts();
     setupUi(this);
+    // Nothing lies over the field: a neighbour reaching into it would be repainted each frame.
+    plocha->raise();
     ApplyPixelHeights(this);
     // Labels fit their captions from the start, whatever the face that stands in for the
     // window's own; their left edges stay where the description puts them.
@@ -98,6 +100,7 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     }
     Timer1 = new TTimer(GameTick, this);
     Start = new TTimer(CountdownTick, this);
+    plocha->PaceWith(Timer1); // the field is shown once per game tick, not per mouse move
 
     connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
     connect(NewGame, &QPushButton::clicked, this, &TForm1::NewGameClick);
@@ -222,7 +225,10 @@ void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
         HidePointer();
         bool cleared = false;
         Game->MovePlayer(X, Y, cleared);
-        Score->setText(QString::number(Game->Points));
+        // Most moves eat nothing: rewriting the same number would cost a repaint of the box.
+        if (const QString points = QString::number(Game->Points); Score->text() != points) {
+            Score->setText(points);
+        }
         GrantExtraLife();
         if (cleared) {
             CompleteLevel();

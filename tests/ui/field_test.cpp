@@ -1,0 +1,133 @@
+// The field's way to the screen: paced by the game's clock it is painted once per tick with
+// whatever was drawn since, with the clock off every drawing is painted, a drawing left behind
+// when the clock stops is painted all the same, and painting the field paints nothing else.
+
+#include "UiFixture.h"
+#include "ui/TImage.h"
+#include "ui/TTimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimerEvent>
+
+#include <map>
+
+namespace {
+
+// Counts the paint events that each widget of the application receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    int Of(const QObject* Widget) const {
+        const auto found = counts.find(Widget);
+        return found == counts.end() ? 0 : found->second;
+    }
+
+    std::map<const QObject*, int> counts;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            ++counts[Watched];
+        }
+        return false;
+    }
+};
+
+template <typename Condition> bool WaitFor(Condition Done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return Done();
+}
+
+// Handles every event already waiting, the repaints asked for included.
+void Flush() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A tick as the event loop hands it to the clock. Its id is not the clock's, so the game's
+// handler does not run: what follows is the field's own doing.
+void Tick(TTimer& Clock) {
+    QTimerEvent tick(0);
+    QCoreApplication::sendEvent(&Clock, &tick);
+}
+
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        field.resize(FieldSize, FieldSize);
+        field.Canvas();
+        field.show();
+        ASSERT_TRUE(WaitFor([this] { return paints.Of(&field) > 0; }));
+        Flush();
+        paints.counts.clear();
+    }
+
+    void Draw() {
+        field.Canvas()->FillRect(0, 0, 10, 10);
+        Flush();
+    }
+
+    PaintCounter paints;
+    TImage field;
+    TTimer clock{100'000}; // never ticks by itself while a test runs
+};
+
+} // namespace
+
+TEST_F(FieldTest, WhileTheClockRunsDrawingsWaitForItsTick) {
+    field.PaceWith(&clock);
+    clock.SetEnabled(true);
+    Draw();
+    Draw();
+    Draw();
+    EXPECT_EQ(paints.Of(&field), 0);
+    Tick(clock);
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 1);
+    Tick(clock); // the tick's own drawing comes after it, so a tick always repaints
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 2);
+}
+
+TEST_F(FieldTest, WithTheClockOffEveryDrawingIsPainted) {
+    field.PaceWith(&clock);
+    Draw();
+    EXPECT_EQ(paints.Of(&field), 1);
+    Draw();
+    EXPECT_EQ(paints.Of(&field), 2);
+    clock.SetEnabled(true);
+    clock.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(paints.Of(&field), 3);
+}
+
+TEST_F(FieldTest, ADrawingLeftWhenTheClockStopsIsPaintedAllTheSame) {
+    TTimer game(20);
+    field.PaceWith(&game);
+    game.SetEnabled(true);
+    field.Canvas()->FillRect(0, 0, 10, 10);
+    game.SetEnabled(false); // the way a cleared level stops the clock after the last move
+    EXPECT_TRUE(WaitFor([this] { return paints.Of(&field) > 0; }));
+}
+
+TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
+    MakeIntroForm();
+    PaintCounter paints;
+    form->show();
+    ASSERT_TRUE(WaitFor([&] { return paints.Of(form->plocha) > 0; }));
+    Flush();
+    paints.counts.clear();
+    form->plocha->update();
+    Flush();
+    EXPECT_GE(paints.Of(form->plocha), 1);
+    for (const auto& [widget, count] : paints.counts) {
+        EXPECT_EQ(widget, form->plocha) << widget->objectName().toStdString() << " painted";
+    }
+}
