@@ -62,6 +62,11 @@ inline void PrintFigure(const std::string& Name, double Value) {
     std::fflush(stdout);
 }
 
+// Reports the moment the process reached a stage of its start.
+inline void Milestone(const std::string& Stage) {
+    PrintFigure(Stage + "_at_ns", double(NowNs()));
+}
+
 // Ends the process with a failure if it is still running after Seconds: a run that hangs (a
 // window that never shows, say) must not hold up the driver for ever.
 inline void GiveUpAfter(int Seconds) {

@@ -14,8 +14,8 @@
 // a stand-in that notes the text, since a modal box would stop the run. Given 0 seconds it ends
 // at its first frame. Otherwise, after the first frame and a second to settle, it measures the
 // intro for the given seconds, then clicks New Game, moves a synthetic mouse over the field at
-// 125 Hz along a smooth path, waits out the countdown and measures the play for as long. A
-// game lost meanwhile starts again at once.
+// 125 Hz along a smooth path, measures the countdown on its own and then the play for as long
+// as the intro. A game lost meanwhile starts again at once.
 //
 // The figures: the ticks per second of Timer1 and the mean and 99th percentile of the
 // intervals between ticks, stamped as the event loop hands each tick over; the process's CPU
@@ -97,14 +97,20 @@ public:
 
 private:
     void StartPlay() {
+        // The field stays where it is: asking X for its place at every move would cost the
+        // benchmark a round trip that a real pointer's events do not.
+        fieldInWindow_ = form_.plocha->mapTo(&form_, QPointF(0, 0));
+        fieldOnScreen_ = form_.plocha->mapToGlobal(QPointF(0, 0));
         mouseStart_ = windowbench::NowNs();
         mouse_.start(MouseMs);
+        stretch_.Begin();
         form_.NewGame->click();
         WaitForCountdown();
     }
 
     void WaitForCountdown() {
         if (Game && Game->Phase <= phase::Play) {
+            stretch_.End("countdown_");
             playing_ = true;
             stretch_.Begin();
             QTimer::singleShot(seconds_ * 1000, [this] { EndPlay(); });
@@ -134,10 +140,9 @@ private:
         const QPointF at(200 + 185 * std::sin(Tau * t / 3.7),
                          200 + 185 * std::sin(Tau * t / 2.9 + 1));
         TImage* field = form_.plocha;
-        QCoreApplication::postEvent(field,
-                                    new QMouseEvent(QEvent::MouseMove, at, field->mapTo(&form_, at),
-                                                    field->mapToGlobal(at), Qt::NoButton,
-                                                    Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            field, new QMouseEvent(QEvent::MouseMove, at, fieldInWindow_ + at, fieldOnScreen_ + at,
+                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier));
     }
 
     TForm1& form_;
@@ -147,23 +152,29 @@ private:
     windowbench::Stretch stretch_;
     QTimer mouse_;
     std::int64_t mouseStart_ = 0;
+    QPointF fieldInWindow_;
+    QPointF fieldOnScreen_;
     bool playing_ = false;
     int restarts_ = 0;
 };
 
 // Made as kryolana.cpp makes the program, with the boxes that never block.
 int RunGame(int argc, char* argv[], int Seconds) {
+    windowbench::Milestone("main");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName("kryolana");
+    windowbench::Milestone("application");
     auto boxes = std::make_unique<NotedBoxes>();
     NotedBoxes& noted = *boxes;
     TForm1 window(nullptr, std::move(boxes));
+    windowbench::Milestone("window");
     GameRun run(window, noted, Seconds);
     windowbench::GiveUpAfter(3 * Seconds + 60);
     new windowbench::FirstFrame(window.plocha, [&run](std::int64_t At) { run.FirstFrameSeen(At); });
     window.show();
+    windowbench::Milestone("shown");
     return QApplication::exec();
 }
 
@@ -171,8 +182,9 @@ int RunGame(int argc, char* argv[], int Seconds) {
 
 using Figures = std::map<std::string, double>;
 
-// Starts Program with Arguments in Folder, reads its "name value" lines until it ends, and
-// adds "first_frame_ms", counted from the moment just before the process was made.
+// Starts Program with Arguments in Folder and reads its "name value" lines until it ends. Each
+// moment "x_at_ns" it reports is also given as "x_ms", counted from just before the process
+// was made.
 Figures RunChild(const std::string& Program, const std::vector<std::string>& Arguments,
                  const std::string& Folder) {
     int out[2];
@@ -227,11 +239,21 @@ Figures RunChild(const std::string& Program, const std::vector<std::string>& Arg
     while (lines >> name >> value) {
         figures[name] = value;
     }
-    if (figures.count("first_frame_at_ns")) {
-        figures["first_frame_ms"] = (figures["first_frame_at_ns"] - double(started)) / 1e6;
+    Figures moments;
+    for (const auto& [name, at] : figures) {
+        const std::string suffix = "_at_ns";
+        if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            moments[name.substr(0, name.size() - suffix.size()) + "_ms"] =
+                (at - double(started)) / 1e6;
+        }
     }
+    figures.merge(moments);
     return figures;
 }
+
+// The moments of starting up, in order, that both programs report.
+constexpr const char* StartMoments[] = {"main_ms", "application_ms", "window_ms", "shown_ms",
+                                        "first_frame_ms"};
 
 double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());
@@ -292,7 +314,10 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
         std::printf("%9zu", i + 1);
     }
     std::printf(" |    median  [  lowest ..  highest ]  target\n");
-    const char* stretches[][2] = {{"floor", "floor_"}, {"intro", "intro_"}, {"play", "play_"}};
+    const char* stretches[][2] = {{"floor", "floor_"},
+                                  {"intro", "intro_"},
+                                  {"countdown of the first level, with the mouse", "countdown_"},
+                                  {"play, with the mouse", "play_"}};
     for (const auto& [title, prefix] : stretches) {
         std::printf("%s\n", title);
         const auto& from = std::string(prefix) == "floor_" ? Floor : Game;
@@ -311,6 +336,12 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
     std::printf("start to first frame (median of the round's starts)\n");
     line("floor, ms", values(Floor, "first_frame_ms"), "", " %8.1f");
     line("game, ms", values(Game, "first_frame_ms"), "", " %8.1f");
+    for (const char* moment : StartMoments) {
+        const std::string name = moment;
+        const std::string stage = name.substr(0, name.size() - 3);
+        line("  floor, to " + stage + ", ms", values(Floor, name), "", " %8.1f");
+        line("  game, to " + stage + ", ms", values(Game, name), "", " %8.1f");
+    }
     line("game / floor", ratios("first_frame_ms", "first_frame_ms"), "<= 1.3", " %8.3f");
     std::printf("play\n");
     line("levels cleared", values(Game, "play_levels_cleared"), "", " %8.0f");
@@ -349,14 +380,17 @@ int RunDriver(int Rounds, int Seconds, int Starts, const std::string& Data) {
         Figures& gameRound = gameFigures[std::size_t(round)];
         // Starting up is the noisiest figure on a busy machine: each round takes the median of
         // several starts of each program, made in turn, that end at their first frame.
-        std::vector<double> floorStarts;
-        std::vector<double> gameStarts;
+        std::map<std::string, std::vector<double>> floorStarts;
+        std::map<std::string, std::vector<double>> gameStarts;
+        auto keepMoments = [](const Figures& From, std::map<std::string, std::vector<double>>& To) {
+            for (const char* moment : StartMoments) {
+                To[moment].push_back(From.count(moment) ? From.at(moment) : NAN);
+            }
+        };
         for (int start = 0; start < Starts; ++start) {
-            auto startFloor = [&] {
-                floorStarts.push_back(RunChild(floor, {"0"}, Data).at("first_frame_ms"));
-            };
+            auto startFloor = [&] { keepMoments(RunChild(floor, {"0"}, Data), floorStarts); };
             auto startGame = [&] {
-                gameStarts.push_back(RunChild(game, {"--game", "0"}, Data).at("first_frame_ms"));
+                keepMoments(RunChild(game, {"--game", "0"}, Data), gameStarts);
             };
             if ((round + start) % 2 == 0) {
                 startFloor();
@@ -375,8 +409,10 @@ int RunDriver(int Rounds, int Seconds, int Starts, const std::string& Data) {
             runGame();
             runFloor();
         }
-        floorRound["first_frame_ms"] = Median(floorStarts);
-        gameRound["first_frame_ms"] = Median(gameStarts);
+        for (const char* moment : StartMoments) {
+            floorRound[moment] = Median(floorStarts[moment]);
+            gameRound[moment] = Median(gameStarts[moment]);
+        }
         std::printf("round %d done\n", round + 1);
         std::fflush(stdout);
     }

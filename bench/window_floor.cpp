@@ -41,9 +41,12 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    windowbench::Milestone("main");
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QApplication application(argc, argv);
+    windowbench::Milestone("application");
     Picture picture;
+    windowbench::Milestone("window");
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, &picture, [&picture] { picture.update(); });
@@ -66,5 +69,6 @@ int main(int argc, char* argv[]) {
     windowbench::GiveUpAfter(2 * seconds + 60);
     frames.start(FrameMs);
     picture.show();
+    windowbench::Milestone("shown");
     return QApplication::exec();
 }
