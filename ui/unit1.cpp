@@ -225,7 +225,7 @@ void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
         HidePointer();
         bool cleared = false;
         Game->MovePlayer(X, Y, cleared);
-        // Most moves eat nothing: rewriting the same number would cost a repaint of the box.
+        // Most moves eat nothing: rewriting the same number would redo the box's text work.
         if (const QString points = QString::number(Game->Points); Score->text() != points) {
             Score->setText(points);
         }
