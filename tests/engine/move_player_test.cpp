@@ -1,3 +1,4 @@
+#include "KeyedPicture.h"
 #include "TempDir.h"
 #include "engine/GameEngine.h"
 
@@ -14,18 +15,6 @@ constexpr std::int32_t MaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MinInt = std::numeric_limits<std::int32_t>::min();
 constexpr TColor clGreen = 0x0000FF00;
 constexpr TColor clBlue = 0x00FF0000;
-
-// A picture of one colour whose bottom-left pixel is white, so that it draws in its colour
-// with white as the see-through colour.
-std::unique_ptr<TBitmap> Picture(int Width, int Height, TColor Color) {
-    std::vector<TColor> colors(std::size_t(Width) * std::size_t(Height), Color);
-    if (!colors.empty()) {
-        colors[std::size_t(Height - 1) * std::size_t(Width)] = clWhite;
-    }
-    auto picture = std::make_unique<TBitmap>(TBitmap::FromColors(Width, Height, colors));
-    picture->Transparent = true;
-    return picture;
-}
 
 // A game record in a working directory of its own. The standard level has three 20 by 20
 // foods, told apart by their values: A (1) at (0, 0), B (10) at (40, 0) and C (100) at (0, 40).
