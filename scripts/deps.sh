@@ -26,7 +26,7 @@ kryolana_require_packages() {
 KRYOLANA_BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+    qt6-qpa-plugins libqt6multimedia6
 )
 # What the tests need besides: GoogleTest, a virtual X server to drive the real window;
 # the desktop's validators, man, gio and the Debian package tools for the installed game.
