@@ -12,8 +12,6 @@
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     // Moves must arrive with no button held, too: the player follows the bare pointer.
     setMouseTracking(true);
-    lateFrame_.setSingleShot(true);
-    connect(&lateFrame_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 TCanvas* TImage::Canvas() {
@@ -31,19 +29,23 @@ TCanvas* TImage::Canvas() {
 void TImage::PaceWith(TTimer* Clock) {
     if (clock_) {
         clock_->removeEventFilter(this);
+        disconnect(clockOff_);
     }
     clock_ = Clock;
     if (clock_) {
         clock_->installEventFilter(this);
-        lateFrame_.setInterval(clock_->Interval() + clock_->Interval() / 2);
+        clockOff_ = connect(clock_, &TTimer::SwitchedOff, this, [this] {
+            if (waiting_) {
+                waiting_ = false;
+                update();
+            }
+        });
     }
 }
 
 void TImage::CanvasChanged() {
     if (clock_ && clock_->Enabled()) {
-        if (!lateFrame_.isActive()) {
-            lateFrame_.start();
-        }
+        waiting_ = true;
         return;
     }
     update();
@@ -53,7 +55,6 @@ bool TImage::eventFilter(QObject* Watched, QEvent* Event) {
     // A tick of the clock: the repaint asked for here comes after the tick's own drawing,
     // once the tick has been handled, and takes in every drawing since the last one.
     if (Watched == clock_ && Event->type() == QEvent::Timer) {
-        lateFrame_.stop();
         update();
     }
     return false;
@@ -62,6 +63,9 @@ bool TImage::eventFilter(QObject* Watched, QEvent* Event) {
 void TImage::paintEvent(QPaintEvent* Event) {
     if (!canvas_) {
         return; // an empty image control shows the window behind it
+    }
+    if (Event->rect().contains(rect())) {
+        waiting_ = false; // everything drawn so far is shown now
     }
     QPainter painter(this);
     // On a dense screen the painter scales the 400 by 400 logical rectangle; without

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -26,11 +25,11 @@ public:
     explicit TImage(QWidget* Parent = nullptr);
 
     // The field's surface, 400 by 400 pixels, made on first use and kept as long as the
-    // control; every drawing on it asks for a repaint of the field alone.
+    // control; every drawing on it is shown by a repaint of the field alone.
     TCanvas* Canvas();
 
-    // From now on, while Clock is on, drawings wait for its next tick to be shown; a drawing
-    // that no tick comes to show (the clock was switched off) is shown half an interval late.
+    // From now on, while Clock is on, drawings wait for its next tick to be shown; those that
+    // no tick came to show are shown when the clock is switched off.
     void PaceWith(TTimer* Clock);
 
 signals:
@@ -47,5 +46,6 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     QImage image_; // reads canvas_'s pixels in place
     QPointer<TTimer> clock_;
-    QTimer lateFrame_; // shows a drawing that came after the clock's last tick
+    QMetaObject::Connection clockOff_;
+    bool waiting_ = false; // drawn on since the field was last painted whole
 };

@@ -18,6 +18,8 @@ public:
 
 signals:
     void OnTimer();
+    // The timer was on and has been switched off.
+    void SwitchedOff();
 
 protected:
     void timerEvent(QTimerEvent* Event) override;

@@ -108,13 +108,23 @@ TEST_F(FieldTest, WithTheClockOffEveryDrawingIsPainted) {
     EXPECT_EQ(paints.Of(&field), 3);
 }
 
-TEST_F(FieldTest, ADrawingLeftWhenTheClockStopsIsPaintedAllTheSame) {
-    TTimer game(20);
-    field.PaceWith(&game);
-    game.SetEnabled(true);
-    field.Canvas()->FillRect(0, 0, 10, 10);
-    game.SetEnabled(false); // the way a cleared level stops the clock after the last move
-    EXPECT_TRUE(WaitFor([this] { return paints.Of(&field) > 0; }));
+TEST_F(FieldTest, DrawingsLeftWhenTheClockStopsArePaintedThen) {
+    field.PaceWith(&clock);
+    clock.SetEnabled(true);
+    Draw();
+    Draw();
+    EXPECT_EQ(paints.Of(&field), 0);
+    clock.SetEnabled(false); // the way a cleared level stops the clock after the last move
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 1);
+    // Nothing was left after a tick had shown it all.
+    clock.SetEnabled(true);
+    Draw();
+    Tick(clock);
+    Flush();
+    clock.SetEnabled(false);
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 2);
 }
 
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
