@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,14 @@ inline long ResidentKiB() {
 
 inline void PrintFigure(const std::string& Name, double Value) {
     std::printf("%s %.6f\n", Name.c_str(), Value);
+    std::fflush(stdout);
+}
+
+// One sample of the process's CPU time, for a driver that compares it with another process's
+// over the same seconds.
+inline void PrintCpuSample() {
+    std::printf("cpu_at %lld %lld\n", static_cast<long long>(NowNs()),
+                static_cast<long long>(CpuNs()));
     std::fflush(stdout);
 }
 
@@ -154,7 +164,8 @@ public:
     // Prints the stretch's figures, each name starting with Prefix.
     void End(const std::string& Prefix) {
         ticks_.Record(false);
-        const double seconds = double(NowNs() - wall_) / 1e9;
+        const std::int64_t end = NowNs();
+        const double seconds = double(end - wall_) / 1e9;
         const double cpuSeconds = double(CpuNs() - cpu_) / 1e9;
         const std::vector<std::int64_t>& times = ticks_.Times();
         std::vector<double> intervals;
@@ -176,6 +187,8 @@ public:
             p99 = intervals[rank - 1];
             PrintFigure(Prefix + "max_interval_ms", intervals.back());
         }
+        PrintFigure(Prefix + "begin_wall_ns", double(wall_));
+        PrintFigure(Prefix + "end_wall_ns", double(end));
         PrintFigure(Prefix + "seconds", seconds);
         PrintFigure(Prefix + "ticks_per_s", double(ticks) / seconds);
         PrintFigure(Prefix + "mean_interval_ms", mean);
@@ -189,6 +202,52 @@ private:
     std::int64_t wall_ = 0;
     std::int64_t cpu_ = 0;
     std::size_t begun_ = 0; // the first tick of this stretch in the log
+};
+
+// A mouse moving over a 400 by 400 widget at 125 Hz, a common mouse's report rate, along a
+// Lissajous figure: smooth, never still, and reaching every part of it. Each move is posted as
+// a move with no button held, the way the window system hands one over.
+class SyntheticMouse {
+public:
+    SyntheticMouse() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Move(); });
+    }
+
+    // Before is called ahead of every move.
+    void Start(QWidget* Target, std::function<void()> Before = {}) {
+        target_ = Target;
+        before_ = std::move(Before);
+        // The widget stays where it is: asking X for its place at every move would cost a
+        // round trip that a real pointer's events do not.
+        inWindow_ = Target->mapTo(Target->window(), QPointF(0, 0));
+        onScreen_ = Target->mapToGlobal(QPointF(0, 0));
+        start_ = NowNs();
+        timer_.start(8);
+    }
+
+    void Stop() { timer_.stop(); }
+
+private:
+    void Move() {
+        if (before_) {
+            before_();
+        }
+        constexpr double Tau = 6.283185307179586;
+        const double t = double(NowNs() - start_) / 1e9;
+        const QPointF at(200 + 185 * std::sin(Tau * t / 3.7),
+                         200 + 185 * std::sin(Tau * t / 2.9 + 1));
+        QCoreApplication::postEvent(target_, new QMouseEvent(QEvent::MouseMove, at, inWindow_ + at,
+                                                             onScreen_ + at, Qt::NoButton,
+                                                             Qt::NoButton, Qt::NoModifier));
+    }
+
+    QTimer timer_;
+    QWidget* target_ = nullptr;
+    std::function<void()> before_;
+    QPointF inWindow_;
+    QPointF onScreen_;
+    std::int64_t start_ = 0;
 };
 
 } // namespace windowbench

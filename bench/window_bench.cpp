@@ -1,21 +1,22 @@
 // How smooth and light the running game is, beside the floor: the cheapest Qt program that
 // shows a 400 by 400 picture at 50 frames a second (window_floor).
 //
-// Run without arguments under an X server (scripts/bench starts Xvfb), it is the driver: in
-// each round it starts the floor and the game as fresh processes, one after the other and
-// never together, first a few times each for the first frame alone, then once each for the
-// long measurement; it prints the figures of each and the game's ratios to the floor of the
-// same round. The order alternates, so that a neighbour's burst of load does not always land
-// on the same side; the summary gives the median of each figure over the rounds and its
-// spread.
+// Run without arguments under an X server (scripts/bench starts Xvfb), it is the driver. In
+// each round it first starts the floor and the game a few times each, one after the other and
+// never together, for the first frame alone. Then it runs the game for the long measurement
+// with two floors beside it on their own parts of the screen, one of them taking the same
+// synthetic mouse: on a machine that others share, load comes and goes from one second to the
+// next, and only processes that run at the same time see the same. Each stretch of the game
+// is compared with the floors' CPU time over the same seconds. The summary gives the median
+// of each figure over the rounds and its spread.
 //
 // Started with --game, it is the game: the same window as the program, made the same way, in
 // the working folder of the game's files. The sound cues are the real ones; only the boxes are
 // a stand-in that notes the text, since a modal box would stop the run. Given 0 seconds it ends
 // at its first frame. Otherwise, after the first frame and a second to settle, it measures the
 // intro for the given seconds, then clicks New Game, moves a synthetic mouse over the field at
-// 125 Hz along a smooth path, measures the countdown on its own and then the play for as long
-// as the intro. A game lost meanwhile starts again at once.
+// 125 Hz along a smooth path (the same as the floor's), measures the countdown on its own and then
+// the play for as long as the intro. A game lost meanwhile starts again at once.
 //
 // The figures: the ticks per second of Timer1 and the mean and 99th percentile of the
 // intervals between ticks, stamped as the event loop hands each tick over; the process's CPU
@@ -43,7 +44,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,7 +53,6 @@ extern char** environ;
 namespace {
 
 constexpr int SettleMs = 1000;
-constexpr int MouseMs = 8; // 125 Hz, a common mouse's report rate
 constexpr int CountdownPollMs = 50;
 
 // ---------------------------------------------------------------------------------- the game
@@ -75,10 +74,7 @@ public:
 class GameRun {
 public:
     GameRun(TForm1& Form, NotedBoxes& Boxes, int Seconds)
-        : form_(Form), boxes_(Boxes), seconds_(Seconds), ticks_(Form.Timer1), stretch_(ticks_) {
-        mouse_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&mouse_, &QTimer::timeout, [this] { MoveMouse(); });
-    }
+        : form_(Form), boxes_(Boxes), seconds_(Seconds), ticks_(Form.Timer1), stretch_(ticks_) {}
 
     void FirstFrameSeen(std::int64_t At) {
         windowbench::PrintFigure("first_frame_at_ns", double(At));
@@ -97,12 +93,12 @@ public:
 
 private:
     void StartPlay() {
-        // The field stays where it is: asking X for its place at every move would cost the
-        // benchmark a round trip that a real pointer's events do not.
-        fieldInWindow_ = form_.plocha->mapTo(&form_, QPointF(0, 0));
-        fieldOnScreen_ = form_.plocha->mapToGlobal(QPointF(0, 0));
-        mouseStart_ = windowbench::NowNs();
-        mouse_.start(MouseMs);
+        mouse_.Start(form_.plocha, [this] {
+            if (playing_ && Game && Game->Phase == phase::Intro) {
+                ++restarts_; // the game was lost: play on in a new one
+                form_.NewGame->click();
+            }
+        });
         stretch_.Begin();
         form_.NewGame->click();
         WaitForCountdown();
@@ -121,7 +117,7 @@ private:
 
     void EndPlay() {
         stretch_.End("play_");
-        mouse_.stop();
+        mouse_.Stop();
         // memo holds its first line and then one line for every level cleared.
         windowbench::PrintFigure("play_levels_cleared", form_.memo->blockCount() - 1);
         windowbench::PrintFigure("play_games_restarted", restarts_);
@@ -129,31 +125,12 @@ private:
         QApplication::quit();
     }
 
-    // A Lissajous figure over the field: smooth, never still, and reaching every part of it.
-    void MoveMouse() {
-        if (playing_ && Game && Game->Phase == phase::Intro) {
-            ++restarts_; // the game was lost: play on in a new one
-            form_.NewGame->click();
-        }
-        constexpr double Tau = 2 * std::numbers::pi;
-        const double t = double(windowbench::NowNs() - mouseStart_) / 1e9;
-        const QPointF at(200 + 185 * std::sin(Tau * t / 3.7),
-                         200 + 185 * std::sin(Tau * t / 2.9 + 1));
-        TImage* field = form_.plocha;
-        QCoreApplication::postEvent(
-            field, new QMouseEvent(QEvent::MouseMove, at, fieldInWindow_ + at, fieldOnScreen_ + at,
-                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier));
-    }
-
     TForm1& form_;
     NotedBoxes& boxes_;
     int seconds_ = 10;
     windowbench::TickLog ticks_;
     windowbench::Stretch stretch_;
-    QTimer mouse_;
-    std::int64_t mouseStart_ = 0;
-    QPointF fieldInWindow_;
-    QPointF fieldOnScreen_;
+    windowbench::SyntheticMouse mouse_;
     bool playing_ = false;
     int restarts_ = 0;
 };
@@ -181,14 +158,28 @@ int RunGame(int argc, char* argv[], int Seconds) {
 // -------------------------------------------------------------------------------- the driver
 
 using Figures = std::map<std::string, double>;
+using Samples = std::vector<std::pair<double, double>>; // (wall, CPU) in nanoseconds
 
-// Starts Program with Arguments in Folder and reads its "name value" lines until it ends. Each
-// moment "x_at_ns" it reports is also given as "x_ms", counted from just before the process
-// was made.
-Figures RunChild(const std::string& Program, const std::vector<std::string>& Arguments,
-                 const std::string& Folder) {
+struct Output {
+    Figures figures;
+    Samples cpu; // in the order taken
+};
+
+// A program started by the driver, with its standard output read by the driver and, when
+// asked for, its standard input written by it.
+struct Child {
+    std::string program;
+    pid_t pid = 0;
+    int out = -1;
+    int in = -1;
+    std::int64_t started = 0;
+};
+
+Child Spawn(const std::string& Program, const std::vector<std::string>& Arguments,
+            const std::string& Folder, bool WithInput = false) {
     int out[2];
-    if (pipe(out) != 0) {
+    int in[2] = {-1, -1};
+    if (pipe(out) != 0 || (WithInput && pipe(in) != 0)) {
         std::perror("pipe");
         std::exit(1);
     }
@@ -197,6 +188,11 @@ Figures RunChild(const std::string& Program, const std::vector<std::string>& Arg
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
+    if (WithInput) {
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, in[0]);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+    }
     posix_spawn_file_actions_addchdir_np(&actions, Folder.c_str());
     std::vector<char*> argv{const_cast<char*>(Program.c_str())};
     for (const std::string& argument : Arguments) {
@@ -204,52 +200,107 @@ Figures RunChild(const std::string& Program, const std::vector<std::string>& Arg
     }
     argv.push_back(nullptr);
 
-    const std::int64_t started = windowbench::NowNs();
-    pid_t child = 0;
+    Child child{Program};
+    child.started = windowbench::NowNs();
     const int failed =
-        posix_spawn(&child, Program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn(&child.pid, Program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    child.out = out[0];
+    if (WithInput) {
+        close(in[0]);
+        child.in = in[1];
+    }
     if (failed != 0) {
         std::fprintf(stderr, "window_bench: cannot start %s: %s\n", Program.c_str(),
                      std::strerror(failed));
         std::exit(1);
     }
+    return child;
+}
+
+// Reads the child's lines until it ends: "name value" figures and "cpu_at wall cpu" samples.
+// Each moment "x_at_ns" it reports is also given as "x_ms", counted from just before the
+// process was made.
+Output Collect(Child& Process) {
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        const ssize_t got = read(Process.out, buffer, sizeof buffer);
         if (got > 0) {
             text.append(buffer, std::size_t(got));
         } else if (got == 0 || errno != EINTR) {
             break;
         }
     }
-    close(out[0]);
+    close(Process.out);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(Process.pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "window_bench: %s failed (status %d)\n", Program.c_str(), status);
+        std::fprintf(stderr, "window_bench: %s failed (status %d)\n", Process.program.c_str(),
+                     status);
         std::exit(1);
     }
-    Figures figures;
+    Output output;
     std::istringstream lines(text);
-    std::string name;
-    double value = 0;
-    while (lines >> name >> value) {
-        figures[name] = value;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name;
+        double first = 0;
+        double second = 0;
+        if (!(words >> name >> first)) {
+            continue;
+        }
+        if (name == "cpu_at" && words >> second) {
+            output.cpu.emplace_back(first, second);
+        } else {
+            output.figures[name] = first;
+        }
     }
     Figures moments;
-    for (const auto& [name, at] : figures) {
+    for (const auto& [name, at] : output.figures) {
         const std::string suffix = "_at_ns";
         if (name.size() > suffix.size() && name.ends_with(suffix)) {
             moments[name.substr(0, name.size() - suffix.size()) + "_ms"] =
-                (at - double(started)) / 1e6;
+                (at - double(Process.started)) / 1e6;
         }
     }
-    figures.merge(moments);
-    return figures;
+    output.figures.merge(moments);
+    return output;
 }
+
+Figures RunChild(const std::string& Program, const std::vector<std::string>& Arguments,
+                 const std::string& Folder) {
+    Child child = Spawn(Program, Arguments, Folder);
+    return Collect(child).figures;
+}
+
+// The CPU time the samples show at wall time At, read between the samples around it; NAN
+// outside them.
+double CpuAt(const Samples& Cpu, double At) {
+    for (std::size_t i = 1; i < Cpu.size(); ++i) {
+        const auto& [wall0, cpu0] = Cpu[i - 1];
+        const auto& [wall1, cpu1] = Cpu[i];
+        if (wall0 <= At && At <= wall1) {
+            return wall1 == wall0 ? cpu0 : cpu0 + (cpu1 - cpu0) * (At - wall0) / (wall1 - wall0);
+        }
+    }
+    return NAN;
+}
+
+// The floor's CPU time per second, in ms, over the seconds of the game's stretch Prefix.
+double CpuPerSecondBeside(const Samples& Cpu, const Figures& Game, const std::string& Prefix) {
+    const auto begin = Game.find(Prefix + "begin_wall_ns");
+    const auto end = Game.find(Prefix + "end_wall_ns");
+    if (begin == Game.end() || end == Game.end() || end->second <= begin->second) {
+        return NAN;
+    }
+    const double cpu = CpuAt(Cpu, end->second) - CpuAt(Cpu, begin->second);
+    return 1000.0 * cpu / (end->second - begin->second);
+}
+
+// The game's stretches of measurement, by the prefix of their figures.
+constexpr const char* GameStretches[] = {"intro_", "countdown_", "play_"};
 
 // The moments of starting up, in order, that both programs report.
 constexpr const char* StartMoments[] = {"main_ms", "application_ms", "window_ms", "shown_ms",
@@ -309,29 +360,58 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
         return result;
     };
 
+    // The game's CPU time over a stretch against a floor's over the same seconds.
+    auto besides = [&](const std::string& Stretch, const std::string& Floor) {
+        std::vector<double> result;
+        for (const Figures& figures : Game) {
+            const auto game = figures.find(Stretch + "cpu_ms_per_s");
+            const auto floor = figures.find(Stretch + Floor + "cpu_ms_per_s");
+            result.push_back(game == figures.end() || floor == figures.end()
+                                 ? NAN
+                                 : game->second / floor->second);
+        }
+        return result;
+    };
+
     std::printf("\n  %-34s", "round");
     for (std::size_t i = 0; i < rounds; ++i) {
         std::printf("%9zu", i + 1);
     }
     std::printf(" |    median  [  lowest ..  highest ]  target\n");
-    const char* stretches[][2] = {{"floor", "floor_"},
-                                  {"intro", "intro_"},
-                                  {"countdown of the first level, with the mouse", "countdown_"},
-                                  {"play, with the mouse", "play_"}};
-    for (const auto& [title, prefix] : stretches) {
-        std::printf("%s\n", title);
-        const auto& from = std::string(prefix) == "floor_" ? Floor : Game;
+    struct Stretch {
+        const char* title;
+        std::string prefix;
+        bool floor = false;
+        bool mouse = false;
+    };
+    const Stretch stretches[] = {
+        {"floor", "floor_", true, false},
+        {"floor with the same synthetic mouse as the game's", "mousefloor_", true, true},
+        {"intro", "intro_", false, false},
+        {"countdown of the first level, with the mouse", "countdown_", false, true},
+        {"play, with the mouse", "play_", false, true},
+    };
+    for (const Stretch& stretch : stretches) {
+        std::printf("%s\n", stretch.title);
         for (const Row& row : rows) {
-            line(row.label, values(from, prefix + std::string(row.figure)),
-                 std::string(prefix) == "floor_" ? "" : row.target, " %8.2f");
+            line(row.label, values(stretch.floor ? Floor : Game, stretch.prefix + row.figure),
+                 stretch.floor ? "" : row.target, " %8.2f");
         }
-        if (std::string(prefix) != "floor_") {
-            line("CPU time per second / floor's",
-                 ratios(prefix + std::string("cpu_ms_per_s"), "floor_cpu_ms_per_s"), "<= 1.15",
+        if (stretch.floor) {
+            continue;
+        }
+        line("floor's, the same seconds, ms", values(Game, stretch.prefix + "floor_cpu_ms_per_s"),
+             "", " %8.2f");
+        line("CPU time per second / floor's", besides(stretch.prefix, "floor_"), "<= 1.15",
+             " %8.3f");
+        if (stretch.mouse) {
+            line("mouse floor's, the same seconds, ms",
+                 values(Game, stretch.prefix + "mousefloor_cpu_ms_per_s"), "", " %8.2f");
+            line("CPU time per second / mouse floor's", besides(stretch.prefix, "mousefloor_"), "",
                  " %8.3f");
-            line("resident memory / floor's",
-                 ratios(prefix + std::string("rss_mib"), "floor_rss_mib"), "", " %8.3f");
         }
+        line("resident memory / floor's", ratios(stretch.prefix + "rss_mib", "floor_rss_mib"), "",
+             " %8.3f");
     }
     std::printf("start to first frame (median of the round's starts)\n");
     line("floor, ms", values(Floor, "first_frame_ms"), "", " %8.1f");
@@ -400,14 +480,24 @@ int RunDriver(int Rounds, int Seconds, int Starts, const std::string& Data) {
                 startFloor();
             }
         }
-        auto runFloor = [&] { floorRound = RunChild(floor, {seconds}, Data); };
-        auto runGame = [&] { gameRound = RunChild(game, {"--game", seconds}, Data); };
-        if (round % 2 == 0) {
-            runFloor();
-            runGame();
-        } else {
-            runGame();
-            runFloor();
+        // The long measurement: both floors run beside the game, on their own parts of the
+        // screen, so that a neighbour's load falls on all three alike; each floor's CPU time is
+        // compared with the game's over the same seconds.
+        Child plain = Spawn(floor, {"follow", "0", "620"}, Data, true);
+        Child moused = Spawn(floor, {"follow", "mouse", "420", "620"}, Data, true);
+        Child running = Spawn(game, {"--game", seconds}, Data);
+        gameRound = Collect(running).figures;
+        close(plain.in);
+        close(moused.in);
+        const Output plainOut = Collect(plain);
+        const Output mousedOut = Collect(moused);
+        floorRound.merge(Figures(plainOut.figures));
+        floorRound.merge(Figures(mousedOut.figures));
+        for (const char* stretch : GameStretches) {
+            gameRound[std::string(stretch) + "floor_cpu_ms_per_s"] =
+                CpuPerSecondBeside(plainOut.cpu, gameRound, stretch);
+            gameRound[std::string(stretch) + "mousefloor_cpu_ms_per_s"] =
+                CpuPerSecondBeside(mousedOut.cpu, gameRound, stretch);
         }
         for (const char* moment : StartMoments) {
             floorRound[moment] = Median(floorStarts[moment]);

@@ -1,24 +1,39 @@
 // The floor the game's window is measured against: the cheapest Qt Widgets program that shows a
 // 400 by 400 picture at 50 frames a second. One widget paints one RGB32 image at natural size,
-// and a 20 ms timer asks for a repaint, nothing else. It waits one second after its first
-// frame, measures for the seconds given as its argument (10 unless told) and prints the same
-// figures as the game's benchmark, then ends; given 0 seconds, it ends at its first frame.
+// and a 20 ms timer asks for a repaint, nothing else. It prints the same figures as the game's
+// benchmark.
+//
+//   window_floor 0                  ends at its first frame
+//   window_floor follow [mouse] X Y  shows its window at (X, Y) on the screen, waits one second
+//                                    after its first frame, then measures until its standard
+//                                    input ends, and prints a sample of its CPU time every
+//                                    tenth of a second, so that the driver can compare it
+//                                    with the game running beside it over the same seconds
+//
+// With "mouse" the widget also takes the game benchmark's synthetic mouse and does nothing
+// with its moves: what delivering them costs any Qt program.
 
 #include "WindowProbe.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 constexpr int Side = 400;
 constexpr int FrameMs = 20;
 constexpr int SettleMs = 1000;
+constexpr int TicksPerSample = 5;
 
 class Picture : public QWidget {
 public:
@@ -26,6 +41,7 @@ public:
         image_.fill(0xff204080);
         setFixedSize(Side, Side);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
     }
 
 protected:
@@ -33,6 +49,7 @@ protected:
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
     }
+    void mouseMoveEvent(QMouseEvent* Event) override { Event->accept(); }
 
 private:
     QImage image_;
@@ -42,32 +59,64 @@ private:
 
 int main(int argc, char* argv[]) {
     windowbench::Milestone("main");
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const std::string mode = argc > 1 ? argv[1] : "0";
+    const bool follow = mode == "follow";
+    const bool withMouse = follow && argc > 2 && std::string(argv[2]) == "mouse";
+    const int placeArgument = withMouse ? 3 : 2;
+    const int x = argc > placeArgument ? std::atoi(argv[placeArgument]) : 0;
+    const int y = argc > placeArgument + 1 ? std::atoi(argv[placeArgument + 1]) : 0;
+
     QApplication application(argc, argv);
     windowbench::Milestone("application");
     Picture picture;
     windowbench::Milestone("window");
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, &picture, [&picture] { picture.update(); });
+    int sampleCountdown = 0;
+    bool sampling = false;
+    QObject::connect(&frames, &QTimer::timeout, &picture, [&] {
+        picture.update();
+        // Sampled on a tick the floor wakes for anyway, so that sampling adds no wake-ups.
+        if (sampling && --sampleCountdown <= 0) {
+            sampleCountdown = TicksPerSample;
+            windowbench::PrintCpuSample();
+        }
+    });
     windowbench::TickLog ticks(&frames);
     windowbench::Stretch stretch(ticks);
+    windowbench::SyntheticMouse mouse;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    input.setEnabled(false);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char ignored[64];
+        if (read(STDIN_FILENO, ignored, sizeof ignored) > 0) {
+            return;
+        }
+        // The driver has closed our input: the game beside us is done.
+        input.setEnabled(false);
+        windowbench::PrintCpuSample();
+        stretch.End(withMouse ? "mousefloor_" : "floor_");
+        QApplication::quit();
+    });
     new windowbench::FirstFrame(&picture, [&](std::int64_t At) {
         windowbench::PrintFigure("first_frame_at_ns", double(At));
-        if (seconds == 0) {
+        if (!follow) {
             QApplication::quit(); // started for its first frame alone
             return;
         }
         QTimer::singleShot(SettleMs, [&] {
+            if (withMouse) {
+                mouse.Start(&picture);
+            }
             stretch.Begin();
-            QTimer::singleShot(seconds * 1000, [&] {
-                stretch.End("floor_");
-                QApplication::quit();
-            });
+            windowbench::PrintCpuSample();
+            sampling = true;
+            input.setEnabled(true);
         });
     });
-    windowbench::GiveUpAfter(2 * seconds + 60);
+    windowbench::GiveUpAfter(follow ? 3600 : 60);
     frames.start(FrameMs);
+    picture.move(x, y);
     picture.show();
     windowbench::Milestone("shown");
     return QApplication::exec();
