@@ -31,11 +31,6 @@ std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(A) + static_cast<std::uint32_t>(B));
 }
 
-// The number part of a level file's name: without "level" before it and ".txt" after it.
-std::string LevelNumberText(const std::string& FileName) {
-    return FileName.size() > 9 ? FileName.substr(5, FileName.size() - 9) : std::string();
-}
-
 // A label keeps its left edge and fits itself to its caption.
 void SetCaption(QLabel* Label, const std::string& Caption) {
     Label->setText(Text(Caption));
@@ -250,7 +245,7 @@ void TForm1::GrantExtraLife() {
 
 void TForm1::CompleteLevel() {
     Timer1->SetEnabled(false);
-    const std::int32_t number = StrToInt(LevelNumberText(Game->LevelFile));
+    const std::int32_t number = LevelNumber(Game->LevelFile);
     const std::int32_t nextNumber = WrappingAdd(number, 1);
     // The capital L is what memo lists and what the next level is played as; the file is
     // found on disk whatever the case of its name.
