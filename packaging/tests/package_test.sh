@@ -38,7 +38,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps, which also sets their least versions; the
 # platform plugins are opened at run time only, so no library search can find them.
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation2; do
     grep -qE "(^|, )$needed( \(>= [^)]+\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 grep -qE "libqt6widgets6 \(>= " <<<"$depends" || fail "no versions from dpkg-shlibdeps: $depends"
