@@ -9,7 +9,7 @@ set -euo pipefail
 cmake=$1
 build=$2
 
-for tool in xvfb-run xdotool import convert gio; do
+for tool in Xvfb xdotool import convert gio; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -17,7 +17,8 @@ for tool in xvfb-run xdotool import convert gio; do
 done
 
 if [ -z "${KRYOLANA_INSTALL_DISPLAY:-}" ]; then
-    exec env KRYOLANA_INSTALL_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    exec env KRYOLANA_INSTALL_DISPLAY=1 \
+        bash "$(dirname "$0")/../../tests/with_x_server.sh" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 

@@ -5,7 +5,7 @@
 program=$(realpath "$1")
 maker=$(realpath "$2")
 
-for tool in xvfb-run xdotool import convert; do
+for tool in Xvfb xdotool import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -13,7 +13,7 @@ for tool in xvfb-run xdotool import convert; do
 done
 
 if [ -z "${KRYOLANA_E2E_DISPLAY:-}" ]; then
-    exec env KRYOLANA_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    exec env KRYOLANA_E2E_DISPLAY=1 bash "$(dirname "$0")/../with_x_server.sh" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
