@@ -51,13 +51,25 @@ wait_for() {
 start_program() {
     mkdir "$work/files"
     (cd "$work/files" && "$maker" "$1")
-    (cd "$work/files" && exec "$program") &
-    pid=$!
-    wait_for 60 "the window" window_found
+    # A start that dies before its window shows (seen rarely, with no X display to be had
+    # at that instant) is tried again, and said so, rather than waited on for a minute.
+    local attempt
+    for attempt in 1 2 3; do
+        (cd "$work/files" && exec "$program") &
+        pid=$!
+        wait_for 60 "the window" window_found_or_program_ended
+        window_found && break
+        echo "the program ended before its window showed (attempt $attempt)" >&2
+        wait "$pid" || true
+        pid=
+    done
+    [ -n "$pid" ] || fail "the program never showed its window"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     left=$X
     top=$Y
 }
+
+window_found_or_program_ended() { window_found || program_ended; }
 
 window_found() {
     win=$(xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null | head -n 1) && [ -n "$win" ]
