@@ -311,6 +311,35 @@ Picture Finish(std::string name, const Raster& r) {
     return {std::move(name), Field, Field, r.Opaque(), false};
 }
 
+// The two sites nearest to (x, y) among the cells around it, for pictures made of cells
+// (ice plates, facets): their distances, and a number for the nearest one's cell.
+struct NearestTwo {
+    double First = 1e9;
+    double Second = 1e9;
+    int Cell = 0;
+};
+
+template <class Site>
+NearestTwo NearestSites(double x, double y, double cell, const Site& site, int stride) {
+    NearestTwo found;
+    const int cx = int(std::floor(x / cell));
+    const int cy = int(std::floor(y / cell));
+    for (int j = cy - 1; j <= cy + 1; ++j) {
+        for (int i = cx - 1; i <= cx + 1; ++i) {
+            const Point s = site(i, j);
+            const double d = std::sqrt((x - s.X) * (x - s.X) + (y - s.Y) * (y - s.Y));
+            if (d < found.First) {
+                found.Second = found.First;
+                found.First = d;
+                found.Cell = (j + 8) * stride + i + 8;
+            } else if (d < found.Second) {
+                found.Second = d;
+            }
+        }
+    }
+    return found;
+}
+
 // Ice floes seen from above: big pale plates, channels of water between them and here and
 // there a patch of open water.
 Picture FloeBackground() {
@@ -322,24 +351,7 @@ Picture FloeBackground() {
     };
     r.Fill(Everywhere, [&](double x, double y) {
         // The nearest and second-nearest sites: a channel runs where they are almost as near.
-        double d1 = 1e9;
-        double d2 = 1e9;
-        int nearest = 0;
-        const int cx = int(std::floor(x / cell));
-        const int cy = int(std::floor(y / cell));
-        for (int j = cy - 1; j <= cy + 1; ++j) {
-            for (int i = cx - 1; i <= cx + 1; ++i) {
-                const Point s = site(i, j);
-                const double d = std::sqrt((x - s.X) * (x - s.X) + (y - s.Y) * (y - s.Y));
-                if (d < d1) {
-                    d2 = d1;
-                    d1 = d;
-                    nearest = (j + 8) * 31 + i + 8;
-                } else if (d < d2) {
-                    d2 = d;
-                }
-            }
-        }
+        const auto [d1, d2, nearest] = NearestSites(x, y, cell, site, 31);
         const double gap = (d2 - d1) / 2.0;
         const double width = 2.0 + 6.0 * Noise(x / 70, y / 70, 11);
         const bool openWater = nearest % 7 == 3;
@@ -444,24 +456,7 @@ Picture GlacierBackground() {
         return Point{(cx + rng.Range(0.1, 0.9)) * cell, (cy + rng.Range(0.1, 0.9)) * cell};
     };
     r.Fill(Everywhere, [&](double x, double y) {
-        double d1 = 1e9;
-        double d2 = 1e9;
-        int nearest = 0;
-        const int cx = int(std::floor(x / cell));
-        const int cy = int(std::floor(y / cell));
-        for (int j = cy - 1; j <= cy + 1; ++j) {
-            for (int i = cx - 1; i <= cx + 1; ++i) {
-                const Point s = site(i, j);
-                const double d = std::sqrt((x - s.X) * (x - s.X) + (y - s.Y) * (y - s.Y));
-                if (d < d1) {
-                    d2 = d1;
-                    d1 = d;
-                    nearest = (j + 8) * 29 + i + 8;
-                } else if (d < d2) {
-                    d2 = d;
-                }
-            }
-        }
+        const auto [d1, d2, nearest] = NearestSites(x, y, cell, site, 29);
         const double dx = x - 200;
         const double dy = y - 190;
         const double glow = 1.0 - detmath::Clamp01(std::sqrt(dx * dx + dy * dy) / 300.0);
