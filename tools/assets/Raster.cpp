@@ -278,28 +278,30 @@ std::vector<Rgb8> Raster::Opaque() const {
     return pixels;
 }
 
+Raster::PaintedSum Raster::SumPainted(int px, int py) const {
+    PaintedSum sum;
+    const int sampleWidth = width_ * samples_;
+    for (int j = 0; j < samples_; ++j) {
+        for (int i = 0; i < samples_; ++i) {
+            const Sample& s =
+                data_[std::size_t(py * samples_ + j) * sampleWidth + px * samples_ + i];
+            if (s.Painted) {
+                sum.R += s.R;
+                sum.G += s.G;
+                sum.B += s.B;
+                ++sum.Count;
+            }
+        }
+    }
+    return sum;
+}
+
 std::vector<Rgb8> Raster::Keyed(Rgb8 key) const {
     std::vector<Rgb8> pixels;
     pixels.reserve(std::size_t(width_) * height_);
-    const int sampleWidth = width_ * samples_;
     for (int py = 0; py < height_; ++py) {
         for (int px = 0; px < width_; ++px) {
-            double r = 0.0;
-            double g = 0.0;
-            double b = 0.0;
-            int painted = 0;
-            for (int j = 0; j < samples_; ++j) {
-                for (int i = 0; i < samples_; ++i) {
-                    const Sample& s =
-                        data_[std::size_t(py * samples_ + j) * sampleWidth + px * samples_ + i];
-                    if (s.Painted) {
-                        r += s.R;
-                        g += s.G;
-                        b += s.B;
-                        ++painted;
-                    }
-                }
-            }
+            const auto [r, g, b, painted] = SumPainted(px, py);
             if (painted * 2 <= samples_ * samples_) {
                 pixels.push_back(key);
             } else {
@@ -313,26 +315,10 @@ std::vector<Rgb8> Raster::Keyed(Rgb8 key) const {
 std::vector<Rgba8> Raster::WithAlpha() const {
     std::vector<Rgba8> pixels;
     pixels.reserve(std::size_t(width_) * height_);
-    const int sampleWidth = width_ * samples_;
     const int count = samples_ * samples_;
     for (int py = 0; py < height_; ++py) {
         for (int px = 0; px < width_; ++px) {
-            double r = 0.0;
-            double g = 0.0;
-            double b = 0.0;
-            int painted = 0;
-            for (int j = 0; j < samples_; ++j) {
-                for (int i = 0; i < samples_; ++i) {
-                    const Sample& s =
-                        data_[std::size_t(py * samples_ + j) * sampleWidth + px * samples_ + i];
-                    if (s.Painted) {
-                        r += s.R;
-                        g += s.G;
-                        b += s.B;
-                        ++painted;
-                    }
-                }
-            }
+            const auto [r, g, b, painted] = SumPainted(px, py);
             if (painted == 0) {
                 pixels.push_back({0, 0, 0, 0});
             } else {

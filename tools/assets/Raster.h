@@ -131,6 +131,14 @@ private:
         float B = 255.0f;
         bool Painted = false;
     };
+    // The sums of the painted samples that make up pixel (px, py), and how many they are.
+    struct PaintedSum {
+        double R = 0.0;
+        double G = 0.0;
+        double B = 0.0;
+        int Count = 0;
+    };
+    PaintedSum SumPainted(int px, int py) const;
 
     int width_;
     int height_;
