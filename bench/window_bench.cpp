@@ -24,6 +24,7 @@
 // and the start to the first frame, from the moment the driver starts the process to the
 // moment the field's first paint has been flushed and the X server has answered a round trip.
 
+#include "FontWarmUp.h"
 #include "WindowProbe.h"
 #include "unit1.h"
 
@@ -138,11 +139,13 @@ private:
 // Made as kryolana.cpp makes the program, with the boxes that never block.
 int RunGame(int argc, char* argv[], int Seconds) {
     windowbench::Milestone("main");
+    FontWarmUp fonts;
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName("kryolana");
     windowbench::Milestone("application");
+    fonts.Wait();
     auto boxes = std::make_unique<NotedBoxes>();
     NotedBoxes& noted = *boxes;
     TForm1 window(nullptr, std::move(boxes));

@@ -30,7 +30,3 @@ private:
     std::map<std::string, QSoundEffect*> effects_; // children of this object
     QSoundEffect* playing_ = nullptr;
 };
-
-// The cues the game plays.
-inline const std::vector<std::string> GameCues = {"ding.wav",  "notify.wav", "chimes.wav",
-                                                  "chord.wav", "win.wav",    "winner.wav"};

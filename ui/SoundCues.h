@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Plays the game's sound cues by the bare file name of a wave file in the working folder.
 // A cue starts at once and the call returns without waiting; a new cue stops the one still
@@ -11,3 +12,7 @@ public:
     virtual ~SoundCues() = default;
     virtual void Play(const std::string& FileName) = 0;
 };
+
+// The cues the game plays.
+inline const std::vector<std::string> GameCues = {"ding.wav",  "notify.wav", "chimes.wav",
+                                                  "chord.wav", "win.wav",    "winner.wav"};

@@ -31,6 +31,7 @@ prefix="$work/a prefix"
 
 bin="$prefix/$KRYOLANA_BINDIR/kryolana"
 program="$prefix/$KRYOLANA_PROGRAM_DIR/kryolana"
+sound_module="$prefix/$KRYOLANA_PROGRAM_DIR/kryolana-sound.so"
 data="$prefix/$KRYOLANA_DATA_DIR"
 share="$prefix/$KRYOLANA_DATAROOT"
 desktop="$share/applications/$KRYOLANA_APP_ID.desktop"
@@ -40,6 +41,7 @@ manual="$prefix/$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 # The layout.
 [ -x "$bin" ] || fail "no command at $bin"
 [ -x "$program" ] && [ -f "$program" ] || fail "no program at $program"
+[ -f "$sound_module" ] || fail "no sound module at $sound_module"
 [ -f "$data/level0.txt" ] || fail "no level0.txt in $data"
 diff -r "$source/data" "$data" >"$work/data.diff" 2>&1 ||
     fail "the data folder differs from data/: $(cat "$work/data.diff")"
@@ -61,7 +63,7 @@ for size in 48 64 128 256; do
 done
 
 # Nothing but the game goes in: no tests, tools or libraries of the build.
-allowed="$KRYOLANA_BINDIR/kryolana|$KRYOLANA_PROGRAM_DIR/kryolana|$KRYOLANA_DATA_DIR/.+"
+allowed="$KRYOLANA_BINDIR/kryolana|$KRYOLANA_PROGRAM_DIR/kryolana(-sound\.so)?|$KRYOLANA_DATA_DIR/.+"
 allowed+="|$KRYOLANA_DATAROOT/(applications|metainfo|icons/hicolor)/.+|$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxE "$allowed" || true)
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
