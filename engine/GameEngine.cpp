@@ -49,8 +49,6 @@ void THra::Draw() {
     if (Canvas == nullptr) {
         return;
     }
-    // One scene: the white ground waits, and is never written when the background covers it.
-    TCanvas::Scene scene(*Canvas);
     Canvas->Brush.Color = clWhite;
     Canvas->FillRect(0, 0, GroundRight, GroundBottom);
     if (Background) {
@@ -73,8 +71,7 @@ void THra::Draw() {
     if (ShowsCountdown(Phase)) {
         // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
         // scene below it drawn and passes on.
-        TBitmap countdown;
-        countdown.LoadFromFile("cas" + std::to_string(Phase) + ".bmp");
+        TBitmap countdown = countdownFile_.Load("cas" + std::to_string(Phase) + ".bmp");
         countdown.Transparent = true;
         Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
                      countdown);

@@ -91,3 +91,17 @@ TColor TBitmap::TransparentColor() const {
     }
     return Pixels(0, height_ - 1);
 }
+
+const TBitmap& PictureFile::Load(const std::string& FileName) {
+    std::vector<std::uint8_t> bytes = ReadWholeFile(FileName);
+    if (held_ && bytes == bytes_) {
+        return picture_;
+    }
+    held_ = false;
+    TBitmap fresh;
+    fresh.LoadFromBytes(bytes);
+    picture_ = std::move(fresh);
+    bytes_ = std::move(bytes);
+    held_ = true;
+    return picture_;
+}

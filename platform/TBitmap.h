@@ -55,3 +55,17 @@ private:
     bool monochrome_ = false;
     PixelStore pixels_;
 };
+
+// A picture file that is read again at every load, so that a replaced or damaged file shows
+// at once, but decoded again only when its bytes differ from those of the last load: the
+// countdown reads its picture dozens of times a second, and decoding is most of the work.
+class PictureFile {
+public:
+    // The picture in FileName, exactly as TBitmap::LoadFromFile gives it, failures included.
+    const TBitmap& Load(const std::string& FileName);
+
+private:
+    std::vector<std::uint8_t> bytes_; // of the picture held, when there is one
+    TBitmap picture_;
+    bool held_ = false;
+};

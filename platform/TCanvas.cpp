@@ -15,6 +15,10 @@ constexpr Pixel RgbMask = 0x00FFFFFFu;
 // again costs about as much as restoring them one by one.
 constexpr std::size_t MaxDrawnOver = 256;
 
+// Past this many operations waiting, they are drawn: a level may hold thousands of sprites,
+// and the queue must not grow without end on a surface that nobody reads.
+constexpr std::size_t MaxWaiting = 4096;
+
 // A half-open range [Begin, End) of surface coordinates; empty when Begin >= End.
 struct Range {
     int Begin = 0;
@@ -70,22 +74,7 @@ void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
     const Range rows = ClipRun(Top, std::int64_t{Bottom} - Top, height_);
     if (!columns.Empty() && !rows.Empty()) {
         const Rect area{columns.Begin, rows.Begin, columns.End, rows.End};
-        const Pixel colour = ToPixel(Brush.Color);
-        const bool whole =
-            area.Left == 0 && area.Top == 0 && area.Right == width_ && area.Bottom == height_;
-        if (whole && sceneDepth_ > 0) {
-            heldFill_ = colour; // the memory keeps what it holds until something needs the fill
-        } else if (whole) {
-            heldFill_.reset();
-            Fill(area, colour);
-            cover_.reset();
-            drawnOver_.clear();
-            drawnOverArea_ = 0;
-        } else {
-            FinishFill();
-            Fill(area, colour);
-            MarkDrawnOver(area);
-        }
+        Wait({area, ToPixel(Brush.Color), std::nullopt}, Whole(area));
     }
     Changed();
 }
@@ -95,30 +84,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Picture) {
     const Range rows = ClipRun(Y, Picture.Height(), height_);
     if (!columns.Empty() && !rows.Empty()) {
         const Rect area{columns.Begin, rows.Begin, columns.End, rows.End};
-        const bool whole =
-            area.Left == 0 && area.Top == 0 && area.Right == width_ && area.Bottom == height_;
-        if (whole && !Picture.Transparent) {
-            // Every pixel is replaced, a held-back fill included.
-            heldFill_.reset();
-            if (cover_ && cover_->Store == Picture.Store() && cover_->X == X && cover_->Y == Y) {
-                for (const Rect& drawn : drawnOver_) {
-                    Copy(drawn, Picture, X, Y);
-                }
-            } else {
-                Copy(area, Picture, X, Y);
-                cover_ = Cover{Picture.Store(), X, Y};
-            }
-            drawnOver_.clear();
-            drawnOverArea_ = 0;
-        } else {
-            FinishFill();
-            if (Picture.Transparent) {
-                CopyKeyed(area, Picture, X, Y);
-            } else {
-                Copy(area, Picture, X, Y);
-            }
-            MarkDrawnOver(area);
-        }
+        Wait({area, 0, Picture, X, Y}, Whole(area) && !Picture.Transparent);
     }
     Changed();
 }
@@ -127,12 +93,12 @@ TColor TCanvas::Pixels(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= width_ || Y >= height_) {
         return OutsideColor;
     }
-    FinishFill();
+    DrawWaiting();
     return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
 }
 
 const Pixel* TCanvas::Bits() const {
-    FinishFill();
+    DrawWaiting();
     return pixels_.data();
 }
 
@@ -142,14 +108,51 @@ void TCanvas::Changed() const {
     }
 }
 
-void TCanvas::FinishFill() const {
-    if (heldFill_) {
-        Fill({0, 0, width_, height_}, *heldFill_);
-        heldFill_.reset();
-        cover_.reset();
-        drawnOver_.clear();
-        drawnOverArea_ = 0;
+void TCanvas::Wait(Waiting Operation, bool CoversAll) {
+    if (CoversAll) {
+        waiting_.clear(); // nothing drawn before it can show
+    } else if (waiting_.size() >= MaxWaiting) {
+        DrawWaiting();
     }
+    waiting_.push_back(std::move(Operation));
+}
+
+void TCanvas::DrawWaiting() const {
+    for (const Waiting& operation : waiting_) {
+        const Rect& area = operation.Area;
+        if (!operation.Picture) {
+            Fill(area, operation.Colour);
+            if (Whole(area)) {
+                ForgetCover();
+            } else {
+                MarkDrawnOver(area);
+            }
+            continue;
+        }
+        const TBitmap& picture = *operation.Picture;
+        const int x = operation.X;
+        const int y = operation.Y;
+        if (Whole(area) && !picture.Transparent) {
+            if (cover_ && cover_->Store == picture.Store() && cover_->X == x && cover_->Y == y) {
+                for (const Rect& drawn : drawnOver_) {
+                    Copy(drawn, picture, x, y);
+                }
+            } else {
+                Copy(area, picture, x, y);
+                cover_ = Cover{picture.Store(), x, y};
+            }
+            drawnOver_.clear();
+            drawnOverArea_ = 0;
+        } else {
+            if (picture.Transparent) {
+                CopyKeyed(area, picture, x, y);
+            } else {
+                Copy(area, picture, x, y);
+            }
+            MarkDrawnOver(area);
+        }
+    }
+    waiting_.clear();
 }
 
 void TCanvas::Fill(const Rect& Area, Pixel Colour) const {
@@ -167,7 +170,7 @@ void TCanvas::Fill(const Rect& Area, Pixel Colour) const {
 
 // Area lies inside both the surface and the picture put at (X, Y), so the offsets into the
 // picture are below its size and fit in an int.
-void TCanvas::Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) {
+void TCanvas::Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) const {
     const std::size_t bytes = std::size_t(Area.Right - Area.Left) * sizeof(Pixel);
     const int fromX = int(std::int64_t{Area.Left} - X);
     Pixel* to = pixels_.data() + std::size_t(Area.Top) * std::size_t(width_) + Area.Left;
@@ -176,7 +179,7 @@ void TCanvas::Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) {
     }
 }
 
-void TCanvas::CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) {
+void TCanvas::CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) const {
     const int fromX = int(std::int64_t{Area.Left} - X);
     const int fromY = int(std::int64_t{Area.Top} - Y);
     CopyRowsKeyed(Picture.Scanline(fromY) + fromX, std::size_t(Picture.Width()),
@@ -185,7 +188,7 @@ void TCanvas::CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) 
                   Picture.TransparentPixel());
 }
 
-void TCanvas::MarkDrawnOver(const Rect& Area) {
+void TCanvas::MarkDrawnOver(const Rect& Area) const {
     if (!cover_) {
         return;
     }
@@ -193,8 +196,12 @@ void TCanvas::MarkDrawnOver(const Rect& Area) {
     drawnOverArea_ += std::int64_t{Area.Right - Area.Left} * (Area.Bottom - Area.Top);
     if (drawnOver_.size() > MaxDrawnOver ||
         2 * drawnOverArea_ > std::int64_t{width_} * std::int64_t{height_}) {
-        cover_.reset();
-        drawnOver_.clear();
-        drawnOverArea_ = 0;
+        ForgetCover();
     }
+}
+
+void TCanvas::ForgetCover() const {
+    cover_.reset();
+    drawnOver_.clear();
+    drawnOverArea_ = 0;
 }

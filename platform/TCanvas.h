@@ -3,14 +3,14 @@
 // window shows without a copy: 32-bit 0xFFRRGGBB pixels, rows one after another with no gap
 // (a QImage of Format_RGB32 over Bits() with BytesPerLine()).
 //
-// The scene is redrawn whole on every game tick and mouse move: a white ground, a background
-// that covers the field, and a few small sprites. Drawn naively that is a fill and a copy of
-// the whole field each time, most of it the same pixels as before. So the surface remembers
-// which opaque picture covers it and which rectangles have been drawn over since; drawing that
-// picture again restores only those rectangles. Inside a Scene, a fill of the whole surface
-// waits for the next operation, which drops it when it covers the surface anyway. Every
-// operation's result, as read through Pixels or Bits, is the same as if each had been done in
-// full.
+// The scene is redrawn whole on every game tick and on every mouse move, though the window
+// shows it only once per tick: a white ground, a background that covers the field, and the
+// sprites. So drawing is put off until someone reads the pixels, and an operation that covers
+// the whole surface with opaque pixels drops everything still waiting: of the scenes drawn
+// between two frames, only the last is ever painted. When it is, the surface also remembers
+// which opaque picture covers it and which rectangles have been drawn over since; drawing
+// that picture again restores only those rectangles. Every operation's result, as read
+// through Pixels or Bits, is the same as if each had been done in full at once.
 
 #include "TBitmap.h"
 #include "TColor.h"
@@ -42,9 +42,10 @@ public:
     // The colour at (X, Y); outside the surface, OutsideColor.
     TColor Pixels(int X, int Y) const;
 
-    // The pixels, complete up to the last operation. Outside a Scene the memory is always
-    // complete, so a view kept over it (the window's image) shows the right pixels; inside
-    // one, asking for the pointer finishes a fill that the Scene still holds back.
+    // The pixels, complete up to the last operation: asking for them draws whatever waits.
+    // The pointer stays the same for the surface's life, so a view kept over the memory (the
+    // window's image) shows the right pixels once Bits has been asked again since the last
+    // operation.
     const Pixel* Bits() const;
     int BytesPerLine() const { return width_ * int(sizeof(Pixel)); }
 
@@ -53,27 +54,18 @@ public:
     // What Pixels gives outside the surface, the same as outside a picture.
     static constexpr TColor OutsideColor = TBitmap::OutsideColor;
 
-    // Marks the operations that paint one scene, for as long as it lives. Inside it, a fill
-    // of the whole surface is held back until an operation needs it, and dropped when the
-    // next operation is an opaque picture that covers the surface. Scenes may nest.
-    class Scene {
-    public:
-        explicit Scene(TCanvas& Canvas) : canvas_(Canvas) { ++canvas_.sceneDepth_; }
-        ~Scene() {
-            if (--canvas_.sceneDepth_ == 0) {
-                canvas_.FinishFill();
-            }
-        }
-        Scene(const Scene&) = delete;
-        Scene& operator=(const Scene&) = delete;
-
-    private:
-        TCanvas& canvas_;
-    };
-
 private:
     struct Rect {
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+
+    // An operation not drawn yet: a fill of Area with Colour, or Picture put at (X, Y) and
+    // clipped to Area. The picture is a copy, sharing the pixels: its owner may load another.
+    struct Waiting {
+        Rect Area;
+        Pixel Colour = 0;
+        std::optional<TBitmap> Picture;
+        int X = 0, Y = 0;
     };
 
     // An opaque picture drawn over the whole surface, at (X, Y): outside the dirty
@@ -83,21 +75,26 @@ private:
         int X = 0, Y = 0;
     };
 
+    bool Whole(const Rect& Area) const {
+        return Area.Left == 0 && Area.Top == 0 && Area.Right == width_ && Area.Bottom == height_;
+    }
     void Changed() const;
-    // Writes a held-back fill, if any. Reading needs it, so it is allowed on a const surface.
-    void FinishFill() const;
+    // Queues an operation; one that covers the whole surface replaces the queue.
+    void Wait(Waiting Operation, bool CoversAll);
+    // Draws the waiting operations. Reading needs it, so it is allowed on a const surface.
+    void DrawWaiting() const;
     void Fill(const Rect& Area, Pixel Colour) const;
-    void Copy(const Rect& Area, const TBitmap& Picture, int X, int Y);
-    void CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y);
-    void MarkDrawnOver(const Rect& Area);
+    void Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
+    void CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
+    void MarkDrawnOver(const Rect& Area) const;
+    void ForgetCover() const;
 
     int width_ = 0;
     int height_ = 0;
-    // Mutable only so that reading can finish a held-back fill.
+    // Mutable only so that reading can draw what waits.
     mutable std::vector<Pixel> pixels_;
-    mutable std::optional<Pixel> heldFill_;
+    mutable std::vector<Waiting> waiting_;
     mutable std::optional<Cover> cover_;
     mutable std::vector<Rect> drawnOver_; // since the cover was drawn
     mutable std::int64_t drawnOverArea_ = 0;
-    int sceneDepth_ = 0;
 };

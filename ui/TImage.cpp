@@ -67,6 +67,7 @@ void TImage::paintEvent(QPaintEvent* Event) {
     if (Event->rect().contains(rect())) {
         waiting_ = false; // everything drawn so far is shown now
     }
+    canvas_->Bits(); // draws what the engine has asked for since the last frame
     QPainter painter(this);
     // On a dense screen the painter scales the 400 by 400 logical rectangle; without
     // smooth transformation each field pixel becomes a sharp block.

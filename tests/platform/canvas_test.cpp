@@ -308,11 +308,11 @@ struct ModelSurface {
 
 } // namespace
 
-// The surface skips work it can prove is wasted: a whole fill that a covering picture hides,
-// and the parts of a covering picture that are still on the surface from its last drawing.
-// Long random runs of operations, in scenes and out of them, must leave exactly the pixels
-// that doing every operation in full leaves, whether read through Pixels in the middle of a
-// scene or straight from the memory after it.
+// The surface skips work it can prove is wasted: everything drawn before an operation that
+// covers the whole surface, and the parts of a covering picture that are still on the surface
+// from its last drawing. Long random runs of operations must leave exactly the pixels that
+// doing every operation in full leaves, whether read through Pixels between operations or
+// straight from the memory once Bits has been asked.
 TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
     constexpr int width = 7;
     constexpr int height = 5;
@@ -351,10 +351,6 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
         const Pixel* memory = canvas.Bits();
         for (int scene = 0; scene < 30; ++scene) {
             {
-                std::optional<TCanvas::Scene> inScene;
-                if (pick(0, 3) != 0) {
-                    inScene.emplace(canvas);
-                }
                 const int operations = pick(1, 8);
                 for (int op = 0; op < operations; ++op) {
                     const int kind = pick(0, 9);
@@ -377,6 +373,10 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
                         const int y = atCorner ? pick(-1, 0) : pick(-3, height);
                         canvas.Draw(x, y, picture);
                         model.Draw(x, y, picture);
+                        // Its owner may change or replace the picture at once: what was drawn
+                        // stays drawn.
+                        picture.Transparent = !picture.Transparent;
+                        picture = TBitmap();
                     } else {
                         const int x = pick(0, width - 1);
                         const int y = pick(0, height - 1);
@@ -387,10 +387,26 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
                     }
                 }
             }
+            // The window keeps a view over the memory and asks for the pixels before it shows
+            // them: they must be in that same memory.
+            ASSERT_EQ(canvas.Bits(), memory);
             for (std::size_t i = 0; i < model.pixels.size(); ++i) {
                 ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
                     << "run " << run << ", after scene " << scene << ", pixel " << i;
             }
         }
+    }
+}
+
+// Thousands of operations with nothing covering the surface, and nobody reading it in between,
+// still end in the pixels that each of them leaves.
+TEST(Canvas, ALongRunOfSmallOperationsLeavesEveryOne) {
+    TCanvas canvas(100, 100);
+    for (int i = 0; i < 10000; ++i) {
+        canvas.Brush.Color = TColor(i);
+        canvas.FillRect(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(canvas.Pixels(i % 100, i / 100), TColor(i)) << "pixel " << i;
     }
 }
