@@ -179,6 +179,7 @@ void PrintRatios(const std::map<std::string, double>& Best) {
     const double phase3 = time("DrawPhase3");
     const double moving = time("DrawPhase0Moving");
     const double fresh = time("DrawPhase0NewBackground");
+    const double frame = time("FramePhase0ThreeMovesAndATick");
     std::printf("\nLeast CPU time per drawing (ns): memcpy %.0f, QPainter %.0f, THra::Draw "
                 "phase 0 %.0f (moving %.0f, new background %.0f), phase 3 %.0f\n",
                 memcpyFloor, qt, phase0, moving, fresh, phase3);
@@ -189,6 +190,8 @@ void PrintRatios(const std::map<std::string, double>& Best) {
         std::printf("phase 0 new background / QPainter: %.2f\n", fresh / qt);
         std::printf("phase 0 new background / memcpy:   %.2f\n", fresh / memcpyFloor);
         std::printf("phase 3 / memcpy:   %.2f\n", phase3 / memcpyFloor);
+        std::printf("a frame of three moves and a tick (%.0f ns) / phase 0: %.2f\n", frame,
+                    frame / phase0);
         std::printf("QPainter / memcpy:  %.2f\n", qt / memcpyFloor);
     }
 }
@@ -254,6 +257,23 @@ int main(int argc, char** argv) {
             for (auto& food : game.Foods) {
                 --food->X;
             }
+        }
+    });
+    // One frame of play: the mouse moves two or three times between ticks (125 reports a
+    // second against 50 ticks), and each move and the tick draw the scene; the window reads the
+    // pixels once, when it paints.
+    benchmark::RegisterBenchmark("FramePhase0ThreeMovesAndATick", [&](benchmark::State& state) {
+        game.Phase = phase::Play;
+        const std::int32_t x = game.Player->X;
+        for (auto _ : state) {
+            for (int move = 0; move < 3; ++move) {
+                game.Player->X = x + move;
+                game.Draw();
+            }
+            game.Player->X = x;
+            game.Draw();
+            benchmark::DoNotOptimize(canvas.Bits());
+            benchmark::ClobberMemory();
         }
     });
     // The worst case, a background the surface has not shown just before (a new level): two
