@@ -10,15 +10,10 @@ cmake=$1
 build=$2
 source=$3
 
-for tool in desktop-file-validate appstreamcli man; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../../tests/shell_lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+require_tools desktop-file-validate appstreamcli man
+make_work_folder
 failures=0
 fail() {
     echo "FAILED: $*" >&2

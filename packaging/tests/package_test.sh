@@ -8,15 +8,10 @@ cmake=$1
 build=$2
 cpack="$(dirname "$cmake")/cpack"
 
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../../tests/shell_lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+require_tools "$cpack" dpkg-deb dpkg-shlibdeps file
+make_work_folder
 failures=0
 fail() {
     echo "FAILED: $*" >&2

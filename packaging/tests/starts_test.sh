@@ -9,12 +9,9 @@ set -euo pipefail
 cmake=$1
 build=$2
 
-for tool in Xvfb xdotool import convert gio; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../../tests/shell_lib.sh"
+
+require_tools Xvfb xdotool import convert gio
 
 if [ -z "${KRYOLANA_INSTALL_DISPLAY:-}" ]; then
     exec env KRYOLANA_INSTALL_DISPLAY=1 \
@@ -22,30 +19,11 @@ if [ -z "${KRYOLANA_INSTALL_DISPLAY:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 fail() {
     echo "FAILED: $*" >&2
     exit 1
-}
-
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
-        sleep 0.05
-    done
 }
 
 prefix="$work/prefix"

@@ -2,48 +2,26 @@
 # starts the real program in a folder of test files, and reads pixels off the screen.
 # Every wait polls a condition with a deadline; nothing waits a fixed time.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_lib.sh"
+
 program=$(realpath "$1")
 maker=$(realpath "$2")
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+require_tools Xvfb xdotool import convert
 
 if [ -z "${KRYOLANA_E2E_DISPLAY:-}" ]; then
     exec env KRYOLANA_E2E_DISPLAY=1 bash "$(dirname "$0")/../with_x_server.sh" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
-work=$(mktemp -d)
+make_work_folder
 shot="$work/screen.png"
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*" >&2
     import -window root "$work/failed.png" 2>/dev/null && cp "$work/failed.png" "${TMPDIR:-/tmp}/kryolana-e2e-failed.png" &&
         echo "screen saved in ${TMPDIR:-/tmp}/kryolana-e2e-failed.png" >&2
     exit 1
-}
-
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
-        sleep 0.05
-    done
 }
 
 # Starts the program in a fresh folder holding the named set of test files and finds its
