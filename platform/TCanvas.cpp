@@ -11,9 +11,9 @@ namespace {
 // The colour part of a pixel: transparency compares red, green and blue only.
 constexpr Pixel RgbMask = 0x00FFFFFFu;
 
-// Past this many rectangles drawn over the cover, or half its area, copying the whole cover
-// again costs about as much as restoring them one by one.
-constexpr std::size_t MaxDrawnOver = 256;
+// Past this many changed places, restoring them one by one from the cover costs about as much
+// as copying the whole cover again.
+constexpr std::size_t MaxDamage = 256;
 
 // Past this many operations waiting, they are drawn: a level may hold thousands of sprites,
 // and the queue must not grow without end on a surface that nobody reads.
@@ -108,51 +108,151 @@ void TCanvas::Changed() const {
     }
 }
 
-void TCanvas::Wait(Waiting Operation, bool CoversAll) {
+bool TCanvas::Operation::SameAs(const Operation& Other) const {
+    const bool sameArea = Area.Left == Other.Area.Left && Area.Top == Other.Area.Top &&
+                          Area.Right == Other.Area.Right && Area.Bottom == Other.Area.Bottom;
+    if (!sameArea || Picture.has_value() != Other.Picture.has_value()) {
+        return false;
+    }
+    if (!Picture) {
+        return Colour == Other.Colour;
+    }
+    // Pixels are never changed once made: the same store is the same picture.
+    return Picture->Store() == Other.Picture->Store() &&
+           Picture->Transparent == Other.Picture->Transparent && X == Other.X && Y == Other.Y;
+}
+
+void TCanvas::Wait(Operation Next, bool CoversAll) {
     if (CoversAll) {
         waiting_.clear(); // nothing drawn before it can show
     } else if (waiting_.size() >= MaxWaiting) {
         DrawWaiting();
     }
-    waiting_.push_back(std::move(Operation));
+    waiting_.push_back(std::move(Next));
 }
 
 void TCanvas::DrawWaiting() const {
-    for (const Waiting& operation : waiting_) {
-        const Rect& area = operation.Area;
-        if (!operation.Picture) {
-            Fill(area, operation.Colour);
-            if (Whole(area)) {
-                ForgetCover();
-            } else {
-                MarkDrawnOver(area);
-            }
-            continue;
-        }
-        const TBitmap& picture = *operation.Picture;
-        const int x = operation.X;
-        const int y = operation.Y;
-        if (Whole(area) && !picture.Transparent) {
-            if (cover_ && cover_->Store == picture.Store() && cover_->X == x && cover_->Y == y) {
-                for (const Rect& drawn : drawnOver_) {
-                    Copy(drawn, picture, x, y);
-                }
-            } else {
-                Copy(area, picture, x, y);
-                cover_ = Cover{picture.Store(), x, y};
-            }
-            drawnOver_.clear();
-            drawnOverArea_ = 0;
-        } else {
-            if (picture.Transparent) {
-                CopyKeyed(area, picture, x, y);
-            } else {
-                Copy(area, picture, x, y);
-            }
-            MarkDrawnOver(area);
+    if (waiting_.empty()) {
+        return;
+    }
+    // Only the first operation can cover the whole surface: one that does empties the queue.
+    const Operation& first = waiting_.front();
+    if (cover_ && first.Picture && cover_->SameAs(first)) {
+        RedrawChanges(first, std::span(waiting_).subspan(1));
+    } else {
+        for (const Operation& next : waiting_) {
+            DrawInFull(next);
         }
     }
     waiting_.clear();
+}
+
+void TCanvas::RedrawChanges(const Operation& Cover, std::span<const Operation> Scene) const {
+    // Each operation either writes a pixel or leaves it, so a pixel shows the last operation
+    // that writes it, or the cover. Outside every step where the scene differs from the one
+    // shown, a pixel sees the same operations as before and keeps its colour. Where none of
+    // the shown operations of such steps lies, the operations that were there before are all
+    // still in the scene, in the same order, so drawing the scene's operations over the pixel
+    // again gives the right colour; where one does, the cover must come back first. A moved
+    // sprite's old and new places, which mostly overlap, are taken as one.
+    const std::size_t steps = std::max(Scene.size(), overCover_.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < steps; ++i) {
+        changed += i >= Scene.size() || i >= overCover_.size() || !Scene[i].SameAs(overCover_[i]);
+    }
+    const TBitmap& cover = *Cover.Picture;
+    // When most of the scene changed (every sprite moving), finding where each operation meets
+    // each changed place costs more than it saves: the cover comes back wherever the shown
+    // operations lie, and the scene is drawn whole over it.
+    if (4 * changed > 3 * steps) {
+        for (const Operation& shown : overCover_) {
+            Copy(shown.Area, cover, Cover.X, Cover.Y);
+        }
+        for (const Operation& next : Scene) {
+            DrawPart(next, next.Area);
+        }
+        overCover_.assign(Scene.begin(), Scene.end());
+        return;
+    }
+    damage_.clear();
+    std::int64_t restoredArea = 0;
+    const auto add = [&](const Rect& Area, bool Restore) {
+        damage_.push_back({Area, Restore});
+        if (Restore) {
+            restoredArea += std::int64_t{Area.Right - Area.Left} * (Area.Bottom - Area.Top);
+        }
+    };
+    for (std::size_t i = 0; i < steps; ++i) {
+        const Operation* shown = i < overCover_.size() ? &overCover_[i] : nullptr;
+        const Operation* now = i < Scene.size() ? &Scene[i] : nullptr;
+        if (shown && now && now->SameAs(*shown)) {
+            continue;
+        }
+        if (shown && now) {
+            const Rect& a = shown->Area;
+            const Rect& b = now->Area;
+            const Rect both{std::min(a.Left, b.Left), std::min(a.Top, b.Top),
+                            std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+            if (Size(both) <= Size(a) + Size(b)) {
+                add(both, true);
+                continue;
+            }
+        }
+        if (shown) {
+            add(shown->Area, true);
+        }
+        if (now) {
+            add(now->Area, false);
+        }
+    }
+    // Past this many places, or half the surface, copying the whole cover costs about the same.
+    if (damage_.size() > MaxDamage || 2 * restoredArea > Size(Cover.Area)) {
+        damage_.assign(1, {Cover.Area, true});
+    }
+    for (const Damage& damage : damage_) {
+        if (damage.Restore) {
+            Copy(damage.Area, cover, Cover.X, Cover.Y);
+        }
+    }
+    // Drawing an operation twice over the same pixels in a row leaves what drawing it once
+    // does, so overlapping places are simply drawn over again.
+    for (const Operation& next : Scene) {
+        for (const Damage& damage : damage_) {
+            const Rect& area = damage.Area;
+            const Rect part{std::max(area.Left, next.Area.Left), std::max(area.Top, next.Area.Top),
+                            std::min(area.Right, next.Area.Right),
+                            std::min(area.Bottom, next.Area.Bottom)};
+            if (part.Left < part.Right && part.Top < part.Bottom) {
+                DrawPart(next, part);
+            }
+        }
+    }
+    overCover_.assign(Scene.begin(), Scene.end());
+}
+
+void TCanvas::DrawInFull(const Operation& Next) const {
+    DrawPart(Next, Next.Area);
+    if (Whole(Next.Area) && !(Next.Picture && Next.Picture->Transparent)) {
+        ForgetCover();
+        if (Next.Picture) {
+            cover_ = Next;
+        }
+    } else if (cover_) {
+        overCover_.push_back(Next);
+        if (overCover_.size() > MaxWaiting) {
+            ForgetCover(); // the next scene is drawn in full, and the list starts again
+        }
+    }
+}
+
+void TCanvas::DrawPart(const Operation& Next, const Rect& Area) const {
+    if (!Next.Picture) {
+        Fill(Area, Next.Colour);
+    } else if (Next.Picture->Transparent) {
+        CopyKeyed(Area, *Next.Picture, Next.X, Next.Y);
+    } else {
+        Copy(Area, *Next.Picture, Next.X, Next.Y);
+    }
 }
 
 void TCanvas::Fill(const Rect& Area, Pixel Colour) const {
@@ -188,20 +288,7 @@ void TCanvas::CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) 
                   Picture.TransparentPixel());
 }
 
-void TCanvas::MarkDrawnOver(const Rect& Area) const {
-    if (!cover_) {
-        return;
-    }
-    drawnOver_.push_back(Area);
-    drawnOverArea_ += std::int64_t{Area.Right - Area.Left} * (Area.Bottom - Area.Top);
-    if (drawnOver_.size() > MaxDrawnOver ||
-        2 * drawnOverArea_ > std::int64_t{width_} * std::int64_t{height_}) {
-        ForgetCover();
-    }
-}
-
 void TCanvas::ForgetCover() const {
     cover_.reset();
-    drawnOver_.clear();
-    drawnOverArea_ = 0;
+    overCover_.clear();
 }

@@ -7,10 +7,11 @@
 // shows it only once per tick: a white ground, a background that covers the field, and the
 // sprites. So drawing is put off until someone reads the pixels, and an operation that covers
 // the whole surface with opaque pixels drops everything still waiting: of the scenes drawn
-// between two frames, only the last is ever painted. When it is, the surface also remembers
-// which opaque picture covers it and which rectangles have been drawn over since; drawing
-// that picture again restores only those rectangles. Every operation's result, as read
-// through Pixels or Bits, is the same as if each had been done in full at once.
+// between two frames, only the last is ever painted. When it is, the surface compares it with
+// the scene it shows: under the same covering picture, only the places where an operation
+// differs from the one shown at the same step are drawn again, from the cover up; most
+// sprites stand still between two frames. Every operation's result, as read through Pixels
+// or Bits, is the same as if each had been done in full at once.
 
 #include "TBitmap.h"
 #include "TColor.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class TCanvas {
@@ -59,42 +61,54 @@ private:
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
 
-    // An operation not drawn yet: a fill of Area with Colour, or Picture put at (X, Y) and
-    // clipped to Area. The picture is a copy, sharing the pixels: its owner may load another.
-    struct Waiting {
+    // An operation: a fill of Area with Colour, or Picture put at (X, Y) and clipped to Area.
+    // The picture is a copy, sharing the pixels: its owner may load another meanwhile.
+    struct Operation {
         Rect Area;
         Pixel Colour = 0;
         std::optional<TBitmap> Picture;
         int X = 0, Y = 0;
+
+        // Whether it leaves the same pixels as Other wherever it is drawn over the same ones.
+        bool SameAs(const Operation& Other) const;
     };
 
-    // An opaque picture drawn over the whole surface, at (X, Y): outside the dirty
-    // rectangles the surface holds its pixels.
-    struct Cover {
-        TBitmap::PixelStore Store;
-        int X = 0, Y = 0;
-    };
-
+    static std::int64_t Size(const Rect& Area) {
+        return std::int64_t{Area.Right - Area.Left} * (Area.Bottom - Area.Top);
+    }
     bool Whole(const Rect& Area) const {
         return Area.Left == 0 && Area.Top == 0 && Area.Right == width_ && Area.Bottom == height_;
     }
     void Changed() const;
     // Queues an operation; one that covers the whole surface replaces the queue.
-    void Wait(Waiting Operation, bool CoversAll);
+    void Wait(Operation Next, bool CoversAll);
     // Draws the waiting operations. Reading needs it, so it is allowed on a const surface.
     void DrawWaiting() const;
+    // Draws the cover and Scene over it, where they differ from the cover and the scene shown.
+    void RedrawChanges(const Operation& Cover, std::span<const Operation> Scene) const;
+    // Draws Next in full, and keeps it among the operations over the cover.
+    void DrawInFull(const Operation& Next) const;
+    // Draws the part of Next that lies in Area.
+    void DrawPart(const Operation& Next, const Rect& Area) const;
     void Fill(const Rect& Area, Pixel Colour) const;
     void Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
     void CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
-    void MarkDrawnOver(const Rect& Area) const;
     void ForgetCover() const;
 
     int width_ = 0;
     int height_ = 0;
     // Mutable only so that reading can draw what waits.
     mutable std::vector<Pixel> pixels_;
-    mutable std::vector<Waiting> waiting_;
-    mutable std::optional<Cover> cover_;
-    mutable std::vector<Rect> drawnOver_; // since the cover was drawn
-    mutable std::int64_t drawnOverArea_ = 0;
+    mutable std::vector<Operation> waiting_;
+    // The opaque picture that covers the whole surface, when one does, and every operation
+    // drawn over it since, in order: together they make the pixels.
+    mutable std::optional<Operation> cover_;
+    mutable std::vector<Operation> overCover_;
+    // A place where the scene changed, to draw again: from the cover up when Restore is set,
+    // else over the pixels it holds.
+    struct Damage {
+        Rect Area;
+        bool Restore = false;
+    };
+    mutable std::vector<Damage> damage_; // scratch, kept for its memory
 };
