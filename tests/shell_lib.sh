@@ -28,13 +28,19 @@ end_program() {
     fi
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
+# poll_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails when time is up.
+poll_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails the test.
 wait_for() {
     local seconds=$1 what=$2
     shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
-        sleep 0.05
-    done
+    poll_for "$seconds" "$@" || fail "gave up waiting for $what"
 }

@@ -87,10 +87,29 @@ check_game() {
     wait_for 30 "$how: the game to end" program_ended
 }
 
+# A program under a busy virtual X server now and then fails to connect to it and ends at once
+# ("could not load the Qt platform plugin"); that is the test's X server, not the game, so
+# each way of starting is tried up to three times.
+# started_by HOW: starts the program by the function named start_ and HOW, spaces made
+# underscores, until its window shows.
+started_by() {
+    local how=$1 attempt
+    for attempt in 1 2 3; do
+        "start_${how// /_}"
+        poll_for 30 window_found_or_ended && window_found && return 0
+        echo "$how: no window at attempt $attempt" >&2
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+    fail "$how: the program never showed its window"
+}
+window_found_or_ended() { window_found || { [ -n "$pid" ] && program_ended; }; }
+
 # From a terminal in another folder, by the command on the PATH.
-(cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" exec kryolana) &
-pid=$!
-wait_for 60 "the window of the kryolana command" window_found
+start_the_kryolana_command() {
+    (cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" exec kryolana) &
+    pid=$!
+}
+started_by "the kryolana command"
 check_game "the kryolana command"
 status=0
 wait "$pid" || status=$?
@@ -98,9 +117,12 @@ pid=
 [ "$status" -eq 0 ] || fail "the kryolana command ended with status $status"
 
 # From the menu entry, launched by gio as a desktop launches it.
-(cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" gio launch "$desktop") ||
-    fail "gio could not launch the menu entry"
-wait_for 60 "the window of the menu entry" window_found
+start_the_menu_entry() {
+    pid=
+    (cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" gio launch "$desktop") ||
+        fail "gio could not launch the menu entry"
+}
+started_by "the menu entry"
 pid=$(xdotool getwindowpid "$win")
 check_game "the menu entry"
 pid=
