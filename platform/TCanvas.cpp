@@ -15,6 +15,9 @@ constexpr Pixel RgbMask = 0x00FFFFFFu;
 // as copying the whole cover again.
 constexpr std::size_t MaxDamage = 256;
 
+// Past this many changed places, a window repaints the whole surface instead.
+constexpr std::size_t MaxChanges = 64;
+
 // Past this many operations waiting, they are drawn: a level may hold thousands of sprites,
 // and the queue must not grow without end on a surface that nobody reads.
 constexpr std::size_t MaxWaiting = 4096;
@@ -67,6 +70,25 @@ TCanvas::TCanvas(int Width, int Height) {
     width_ = Width;
     height_ = Height;
     pixels_.assign(std::size_t(Width) * std::size_t(Height), ToPixel(clWhite));
+    changes_.push_back({0, 0, width_, height_});
+}
+
+std::vector<TCanvas::Rect> TCanvas::TakeChanges() {
+    DrawWaiting();
+    std::vector<Rect> changes;
+    changes.swap(changes_);
+    return changes;
+}
+
+void TCanvas::MarkChanged(const Rect& Area) const {
+    if (changes_.size() == 1 && Whole(changes_.front())) {
+        return;
+    }
+    if (Whole(Area) || changes_.size() >= MaxChanges) {
+        changes_.assign(1, {0, 0, width_, height_});
+        return;
+    }
+    changes_.push_back(Area);
 }
 
 void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
@@ -167,9 +189,11 @@ void TCanvas::RedrawChanges(const Operation& Cover, std::span<const Operation> S
     if (4 * changed > 3 * steps) {
         for (const Operation& shown : overCover_) {
             Copy(shown.Area, cover, Cover.X, Cover.Y);
+            MarkChanged(shown.Area);
         }
         for (const Operation& next : Scene) {
             DrawPart(next, next.Area);
+            MarkChanged(next.Area);
         }
         overCover_.assign(Scene.begin(), Scene.end());
         return;
@@ -213,6 +237,7 @@ void TCanvas::RedrawChanges(const Operation& Cover, std::span<const Operation> S
         if (damage.Restore) {
             Copy(damage.Area, cover, Cover.X, Cover.Y);
         }
+        MarkChanged(damage.Area);
     }
     // Drawing an operation twice over the same pixels in a row leaves what drawing it once
     // does, so overlapping places are simply drawn over again.
@@ -232,6 +257,7 @@ void TCanvas::RedrawChanges(const Operation& Cover, std::span<const Operation> S
 
 void TCanvas::DrawInFull(const Operation& Next) const {
     DrawPart(Next, Next.Area);
+    MarkChanged(Next.Area);
     if (Whole(Next.Area) && !(Next.Picture && Next.Picture->Transparent)) {
         ForgetCover();
         if (Next.Picture) {

@@ -56,11 +56,16 @@ public:
     // What Pixels gives outside the surface, the same as outside a picture.
     static constexpr TColor OutsideColor = TBitmap::OutsideColor;
 
-private:
+    // A rectangle of the surface: Left <= x < Right, Top <= y < Bottom.
     struct Rect {
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
+    // Where the pixels may have changed since the last call (the whole surface at first),
+    // drawing whatever waits first: a window that shows the surface repaints just these.
+    // Past a few dozen places, the one rectangle of the whole surface stands for them.
+    std::vector<Rect> TakeChanges();
 
+private:
     // An operation: a fill of Area with Colour, or Picture put at (X, Y) and clipped to Area.
     // The picture is a copy, sharing the pixels: its owner may load another meanwhile.
     struct Operation {
@@ -94,6 +99,7 @@ private:
     void Copy(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
     void CopyKeyed(const Rect& Area, const TBitmap& Picture, int X, int Y) const;
     void ForgetCover() const;
+    void MarkChanged(const Rect& Area) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -111,4 +117,5 @@ private:
         bool Restore = false;
     };
     mutable std::vector<Damage> damage_; // scratch, kept for its memory
+    mutable std::vector<Rect> changes_;  // since TakeChanges; the whole surface stands for many
 };

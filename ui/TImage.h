@@ -17,8 +17,8 @@ class TTimer;
 //
 // The game draws the whole scene on every tick of its clock and on every mouse move, which
 // come far more often than the screen can use. Paced by the clock, the field reaches the
-// screen once per tick, with whatever was drawn since; only while the clock is off does each
-// drawing ask for its own repaint.
+// screen once per tick, with whatever was drawn since, and only where it changed; only while
+// the clock is off does each drawing ask for a repaint of its own.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -42,10 +42,13 @@ protected:
 
 private:
     void CanvasChanged();
+    // Repaints the places of the field that changed since they were last shown.
+    void ShowChanges();
 
     std::unique_ptr<TCanvas> canvas_;
     QImage image_; // reads canvas_'s pixels in place
     QPointer<TTimer> clock_;
     QMetaObject::Connection clockOff_;
-    bool waiting_ = false; // drawn on since the field was last painted whole
+    bool waiting_ = false;   // drawn on since the field was last painted whole
+    bool showAsked_ = false; // a tick's ShowChanges is on its way
 };

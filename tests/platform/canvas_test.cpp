@@ -306,6 +306,25 @@ struct ModelSurface {
     }
 };
 
+// What a window that repaints only the places the surface reports as changed shows.
+struct Screen {
+    std::vector<Pixel> pixels;
+
+    void Repaint(TCanvas& Canvas) {
+        pixels.resize(std::size_t(Canvas.Width()) * Canvas.Height());
+        const std::vector<TCanvas::Rect> changes = Canvas.TakeChanges();
+        const Pixel* memory = Canvas.Bits();
+        for (const TCanvas::Rect& area : changes) {
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                for (int x = area.Left; x < area.Right; ++x) {
+                    const std::size_t at = std::size_t(y) * Canvas.Width() + x;
+                    pixels[at] = memory[at];
+                }
+            }
+        }
+    }
+};
+
 } // namespace
 
 // The surface skips work it can prove is wasted: everything drawn before an operation that
@@ -349,6 +368,7 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
         TCanvas canvas(width, height);
         ModelSurface model(width, height);
         const Pixel* memory = canvas.Bits();
+        Screen screen;
         for (int scene = 0; scene < 30; ++scene) {
             {
                 const int operations = pick(1, 8);
@@ -393,6 +413,12 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
             for (std::size_t i = 0; i < model.pixels.size(); ++i) {
                 ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
                     << "run " << run << ", after scene " << scene << ", pixel " << i;
+            }
+            // A window that repaints only where the surface says it changed shows the same.
+            screen.Repaint(canvas);
+            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
+                ASSERT_EQ(Letter(ToColor(screen.pixels[i])), Letter(model.pixels[i]))
+                    << "run " << run << ", on the screen after scene " << scene << ", pixel " << i;
             }
         }
     }
@@ -452,6 +478,7 @@ TEST(Canvas, ScenesThatChangeALittleGiveTheSamePixelsAsDrawingThemInFull) {
         TCanvas canvas(width, height);
         ModelSurface model(width, height);
         const Pixel* memory = canvas.Bits();
+        Screen screen;
         std::vector<Sprite> sprites(std::size_t(pick(0, 12)));
         for (Sprite& sprite : sprites) {
             sprite = newSprite();
@@ -529,6 +556,12 @@ TEST(Canvas, ScenesThatChangeALittleGiveTheSamePixelsAsDrawingThemInFull) {
             for (std::size_t i = 0; i < model.pixels.size(); ++i) {
                 ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
                     << "run " << run << ", after scene " << scene << ", pixel " << i;
+            }
+            // A window that repaints only where the surface says it changed shows the same.
+            screen.Repaint(canvas);
+            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
+                ASSERT_EQ(Letter(ToColor(screen.pixels[i])), Letter(model.pixels[i]))
+                    << "run " << run << ", on the screen after scene " << scene << ", pixel " << i;
             }
         }
     }

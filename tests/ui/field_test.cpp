@@ -1,5 +1,5 @@
-// The field's way to the screen: paced by the game's clock it is painted once per tick with
-// whatever was drawn since, with the clock off every drawing is painted, a drawing left behind
+// The field's way to the screen: paced by the game's clock it is painted once per tick, where
+// it changed since, with the clock off every drawing is painted, a drawing left behind
 // when the clock stops is painted all the same, and painting the field paints nothing else.
 
 #include "UiFixture.h"
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTimerEvent>
 
 #include <map>
@@ -26,11 +27,13 @@ public:
     }
 
     std::map<const QObject*, int> counts;
+    std::map<const QObject*, QRegion> lastRegion;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
             ++counts[Watched];
+            lastRegion[Watched] = static_cast<QPaintEvent*>(Event)->region();
         }
         return false;
     }
@@ -91,9 +94,25 @@ TEST_F(FieldTest, WhileTheClockRunsDrawingsWaitForItsTick) {
     Tick(clock);
     Flush();
     EXPECT_EQ(paints.Of(&field), 1);
-    Tick(clock); // the tick's own drawing comes after it, so a tick always repaints
+    Tick(clock); // nothing was drawn since the last tick: nothing to repaint
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 1);
+    Tick(clock);
+    field.Canvas()->FillRect(0, 0, 10, 10); // the tick's own drawing, after the tick's event
     Flush();
     EXPECT_EQ(paints.Of(&field), 2);
+}
+
+// Most of the field stands still between two ticks: only where it changed is painted again.
+TEST_F(FieldTest, ATickRepaintsOnlyWhereTheFieldChanged) {
+    field.PaceWith(&clock);
+    clock.SetEnabled(true);
+    field.Canvas()->FillRect(30, 40, 35, 42);
+    field.Canvas()->FillRect(100, 100, 101, 103);
+    Tick(clock);
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 1);
+    EXPECT_EQ(paints.lastRegion[&field], QRegion(30, 40, 5, 2) + QRegion(100, 100, 1, 3));
 }
 
 TEST_F(FieldTest, WithTheClockOffEveryDrawingIsPainted) {
