@@ -325,6 +325,25 @@ struct Screen {
     }
 };
 
+// After a scene, the surface's memory holds the model's pixels (the window keeps a view over
+// that memory and asks for the pixels before it shows them, so they must be in that same
+// memory), and so does a window that repaints only where the surface says it changed.
+::testing::AssertionResult ShowsTheModel(TCanvas& Canvas, const Pixel* Memory, Screen& Shown,
+                                         const ModelSurface& Model) {
+    if (Canvas.Bits() != Memory) {
+        return ::testing::AssertionFailure() << "the pixels moved in memory";
+    }
+    Shown.Repaint(Canvas);
+    for (std::size_t i = 0; i < Model.pixels.size(); ++i) {
+        const char wanted = Letter(Model.pixels[i]);
+        if (Letter(ToColor(Memory[i])) != wanted || Letter(ToColor(Shown.pixels[i])) != wanted) {
+            return ::testing::AssertionFailure()
+                   << "pixel " << i << ": " << wanted << " wanted, " << Letter(ToColor(Memory[i]))
+                   << " in memory, " << Letter(ToColor(Shown.pixels[i])) << " on the screen";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 // The surface skips work it can prove is wasted: everything drawn before an operation that
@@ -407,19 +426,8 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
                     }
                 }
             }
-            // The window keeps a view over the memory and asks for the pixels before it shows
-            // them: they must be in that same memory.
-            ASSERT_EQ(canvas.Bits(), memory);
-            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
-                ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
-                    << "run " << run << ", after scene " << scene << ", pixel " << i;
-            }
-            // A window that repaints only where the surface says it changed shows the same.
-            screen.Repaint(canvas);
-            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
-                ASSERT_EQ(Letter(ToColor(screen.pixels[i])), Letter(model.pixels[i]))
-                    << "run " << run << ", on the screen after scene " << scene << ", pixel " << i;
-            }
+            ASSERT_TRUE(ShowsTheModel(canvas, memory, screen, model))
+                << "run " << run << ", after scene " << scene;
         }
     }
 }
@@ -552,17 +560,8 @@ TEST(Canvas, ScenesThatChangeALittleGiveTheSamePixelsAsDrawingThemInFull) {
                         << "run " << run << ", scene " << scene << ", read at " << x << "," << y;
                 }
             }
-            ASSERT_EQ(canvas.Bits(), memory);
-            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
-                ASSERT_EQ(Letter(ToColor(memory[i])), Letter(model.pixels[i]))
-                    << "run " << run << ", after scene " << scene << ", pixel " << i;
-            }
-            // A window that repaints only where the surface says it changed shows the same.
-            screen.Repaint(canvas);
-            for (std::size_t i = 0; i < model.pixels.size(); ++i) {
-                ASSERT_EQ(Letter(ToColor(screen.pixels[i])), Letter(model.pixels[i]))
-                    << "run " << run << ", on the screen after scene " << scene << ", pixel " << i;
-            }
+            ASSERT_TRUE(ShowsTheModel(canvas, memory, screen, model))
+                << "run " << run << ", after scene " << scene;
         }
     }
 }
