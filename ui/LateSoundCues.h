@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-// Qt Multimedia and the sound libraries under it take longer to load than the rest of the
-// program put together, so the game's cues live in a module of their own beside the program,
-// loaded only once the window is on the screen. Until then the cue asked for last waits and
-// plays as soon as the cues are in: it would have cut any earlier one anyway. A module that
-// is missing or will not load leaves the game silent, with one warning.
+// Qt Multimedia and the twenty-odd sound and network libraries under it add several
+// milliseconds to every start before the window could show, so the game's cues live in a
+// module of their own beside the program, loaded only once the window is on the screen. Until then
+// the cue asked for last waits and plays as soon as the cues are in: it would have cut any earlier
+// one anyway. A module that is missing or will not load leaves the game silent, with one warning.
 class LateSoundCues : public SoundCues {
 public:
     LateSoundCues(std::vector<std::string> FileNames, const QString& ModulePath);
