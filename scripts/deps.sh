@@ -23,12 +23,11 @@ kryolana_require_packages() {
 }
 
 # What building and running the game needs. Liberation Sans has the metrics of the sans-serif
-# face the window was laid out for, so every caption fits its place; fontconfig's headers let
-# the start read the font configuration beside Qt's own setting up.
+# face the window was laid out for, so every caption fits its place.
 KRYOLANA_BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-    qt6-qpa-plugins libqt6multimedia6 fonts-liberation2 libfontconfig-dev
+    qt6-qpa-plugins libqt6multimedia6 fonts-liberation2
 )
 # What the tests need besides: GoogleTest, a virtual X server to drive the real window;
 # the desktop's validators, man, gio and the Debian package tools for the installed game.

@@ -1,7 +1,7 @@
 #include "unit1.h"
 
-#include "LateSoundCues.h"
 #include "QtMessageBoxes.h"
+#include "QtSoundCues.h"
 
 #include <QApplication>
 #include <QFont>
@@ -71,9 +71,7 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)) {
     Form1 = this;
     if (!sounds_) {
-        auto late = std::make_unique<LateSoundCues>(GameCues, LateSoundCues::ModuleBesideProgram());
-        lateSounds_ = late.get();
-        sounds_ = std::move(late);
+        sounds_ = std::make_unique<QtSoundCues>(GameCues);
     }
     if (!boxes_) {
         boxes_ = std::make_unique<QtMessageBoxes>();
@@ -97,7 +95,6 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     }
     Timer1 = new TTimer(GameTick, this);
     Start = new TTimer(CountdownTick, this);
-    plocha->PaceWith(Timer1); // the field is shown once per game tick, not per mouse move
 
     connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
     connect(NewGame, &QPushButton::clicked, this, &TForm1::NewGameClick);
@@ -164,17 +161,6 @@ void TForm1::ShowPointer() {
     if (pointerHidden_) {
         QGuiApplication::restoreOverrideCursor();
         pointerHidden_ = false;
-    }
-}
-
-void TForm1::paintEvent(QPaintEvent* Event) {
-    QWidget::paintEvent(Event);
-    // The first frame is on its way to the screen: the sound cues may come now, once this
-    // paint has been flushed.
-    if (lateSounds_ && !soundsAsked_) {
-        soundsAsked_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { lateSounds_->Load(); }, Qt::QueuedConnection);
     }
 }
 

@@ -13,8 +13,6 @@
 #include <memory>
 #include <string>
 
-class LateSoundCues;
-
 // The game's one window: the playing field, the boxes for lives, points, the level to choose
 // and the extra-life threshold, the buttons, and the two timers that drive the game. Its
 // handlers join the engine's operations into a game. Every handler runs inside one guard, so
@@ -23,9 +21,8 @@ class LateSoundCues;
 class TForm1 : public QWidget, public Ui_TForm1 {
     Q_OBJECT
 public:
-    // Null sounds or boxes mean the real ones; the real sounds are loaded once the window
-    // has first been painted. Sets Form1, loads the window's description and runs FormCreate,
-    // so the intro scene is on the field before the window is shown.
+    // Null sounds or boxes mean the real ones. Sets Form1, loads the window's description and
+    // runs FormCreate, so the intro scene is on the field before the window is shown.
     explicit TForm1(std::unique_ptr<SoundCues> Sounds = nullptr,
                     std::unique_ptr<MessageBoxes> Boxes = nullptr, QWidget* Parent = nullptr);
     ~TForm1() override;
@@ -50,7 +47,6 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
-    void paintEvent(QPaintEvent* Event) override;
 
 private:
     // How a failure caught by the guard reaches the error box.
@@ -68,8 +64,6 @@ private:
     void ShowPointer();
 
     std::unique_ptr<SoundCues> sounds_;
-    LateSoundCues* lateSounds_ = nullptr; // sounds_, when they are the game's own
-    bool soundsAsked_ = false;
     std::unique_ptr<MessageBoxes> boxes_;
     bool errorBoxOpen_ = false;
     bool pointerHidden_ = false;

@@ -26,7 +26,6 @@ prefix="$work/a prefix"
 
 bin="$prefix/$KRYOLANA_BINDIR/kryolana"
 program="$prefix/$KRYOLANA_PROGRAM_DIR/kryolana"
-sound_module="$prefix/$KRYOLANA_PROGRAM_DIR/kryolana-sound.so"
 data="$prefix/$KRYOLANA_DATA_DIR"
 share="$prefix/$KRYOLANA_DATAROOT"
 desktop="$share/applications/$KRYOLANA_APP_ID.desktop"
@@ -36,7 +35,6 @@ manual="$prefix/$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 # The layout.
 [ -x "$bin" ] || fail "no command at $bin"
 [ -x "$program" ] && [ -f "$program" ] || fail "no program at $program"
-[ -f "$sound_module" ] || fail "no sound module at $sound_module"
 [ -f "$data/level0.txt" ] || fail "no level0.txt in $data"
 diff -r "$source/data" "$data" >"$work/data.diff" 2>&1 ||
     fail "the data folder differs from data/: $(cat "$work/data.diff")"

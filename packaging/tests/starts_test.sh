@@ -65,8 +65,6 @@ intro_shown() {
     return 1
 }
 
-sound_module_loaded() { grep -qF " $(dirname "$program")/kryolana-sound.so" "/proc/$pid/maps"; }
-
 program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
 
 # check_game HOW: the game's window has opened; checks what runs and what it shows, then
@@ -81,7 +79,6 @@ check_game() {
     left=$X
     top=$Y
     wait_for 30 "$how: the intro on the field" intro_shown
-    wait_for 30 "$how: the sound module beside the program" sound_module_loaded
     [ "$(windows | wc -l)" -eq 1 ] || fail "$how: a box opened beside the window"
     xdotool mousemove "$((left + 96))" "$((top + 169))" click 1
     wait_for 30 "$how: the game to end" program_ended

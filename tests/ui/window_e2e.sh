@@ -11,10 +11,6 @@ intro=204080
 player=ff0000
 wait_for 20 "the intro's background on the field" field_shows 300 50 "$intro"
 
-# The sound cues come in their own module once the window is on the screen.
-sound_module_loaded() { grep -q "/kryolana-sound.so$" "/proc/$pid/maps"; }
-wait_for 20 "the sound module to be loaded" sound_module_loaded
-
 # The player's 20 by 20 sprite goes where the pointer is.
 xdotool mousemove "$((left + 168 + 100))" "$((top + 32 + 100))"
 wait_for 20 "the player under the pointer" field_shows 110 110 "$player"
