@@ -8,11 +8,9 @@
 #include "GameEngine.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -72,38 +70,11 @@ std::int32_t Fold(std::int32_t Position, std::int64_t Last) {
     return Position;
 }
 
-struct Heading {
-    long double Sin = 0;
-    long double Cos = 0;
-};
-
-// The sine and cosine of a heading in whole degrees. The extended-precision functions are the
-// dearest part of a tick, and a heading changes only at a bounce, so each heading of the usual
-// range is worked out once and kept: the same values, from the same expression. The game
-// runs on one thread.
-Heading HeadingOf(std::int32_t Angle) {
-    const auto work = [](std::int32_t Degrees) {
-        const long double radians = static_cast<long double>(Degrees) * RadiansPerDegree;
-        return Heading{std::sin(radians), std::cos(radians)};
-    };
-    constexpr std::int32_t Lowest = -720;
-    constexpr std::int32_t Highest = 720;
-    if (Angle < Lowest || Angle > Highest) {
-        return work(Angle);
-    }
-    static std::array<std::optional<Heading>, Highest - Lowest + 1> known;
-    std::optional<Heading>& kept = known[std::size_t(Angle - Lowest)];
-    if (!kept) {
-        kept = work(Angle);
-    }
-    return *kept;
-}
-
 void Fly(TEnemi& Enemy) {
-    const Heading heading = HeadingOf(Enemy.Angle);
+    const long double radians = static_cast<long double>(Enemy.Angle) * RadiansPerDegree;
     const long double speed = Enemy.Speed;
-    Enemy.X = RoundCoordinate(static_cast<long double>(Enemy.X) + heading.Sin * speed);
-    Enemy.Y = RoundCoordinate(static_cast<long double>(Enemy.Y) - heading.Cos * speed);
+    Enemy.X = RoundCoordinate(static_cast<long double>(Enemy.X) + std::sin(radians) * speed);
+    Enemy.Y = RoundCoordinate(static_cast<long double>(Enemy.Y) - std::cos(radians) * speed);
 
     // Each edge test looks at its coordinate as moved, before the fold.
     const std::int64_t lastX = std::int64_t{FieldSize} - PictureWidth(Enemy);
