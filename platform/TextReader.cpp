@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -41,6 +42,7 @@ EInOutError OpenError(int Error, const std::string& Path) {
         return EInOutError("Too many open files");
     case EACCES:
     case EPERM:
+    case ENXIO: // a socket, or a device with nothing behind it
         return EInOutError("File access denied");
     default:
         return SystemError(Error);
@@ -62,11 +64,20 @@ TextFile::TextFile(const std::string& FileName) {
         // The system would open the name cut short at the zero: another file.
         throw EInOutError("Invalid filename");
     }
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever. The kind of file
+    // is taken from the file opened, not looked up beforehand, so nothing can swap it in
+    // between. Reading a regular file ignores O_NONBLOCK.
     do {
-        descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (descriptor_ < 0 && errno == EINTR);
     if (descriptor_ < 0) {
         throw OpenError(errno, path);
+    }
+    struct stat status {};
+    const int failure = ::fstat(descriptor_, &status) != 0 ? errno : 0;
+    if (failure != 0 || !S_ISREG(status.st_mode)) {
+        ::close(std::exchange(descriptor_, -1));
+        throw failure != 0 ? SystemError(failure) : EInOutError("File access denied");
     }
 }
 
@@ -103,12 +114,25 @@ bool TextReader::HasByte() {
         return false;
     }
     position_ = 0;
-    filled_ = source_.Read(buffer_);
+    filled_ = 0;
+    if (taken_ == MaxFileSize) {
+        // One byte more tells a file of exactly the limit from a longer one.
+        if (source_.Read(std::span(buffer_.data(), 1)) != 0) {
+            itemLine_ = line_;
+            throw EInOutError("Level file too large: at most " + std::to_string(MaxFileSize) +
+                              " bytes");
+        }
+        sourceDone_ = true;
+        return false;
+    }
+    filled_ = source_.Read(std::span(buffer_.data(), std::min(buffer_.size(), MaxFileSize - taken_)));
+    taken_ += filled_;
     sourceDone_ = filled_ == 0;
     return !sourceDone_;
 }
 
 std::string TextReader::ReadLine() {
+    itemLine_ = line_;
     if (!HasByte()) {
         const bool first = !std::exchange(endMet_, true);
         return first ? std::string() : std::string(1, EndMark);
@@ -117,9 +141,14 @@ std::string TextReader::ReadLine() {
     while (HasByte()) {
         const char c = buffer_[position_++];
         if (c == '\n') {
+            ++line_;
             return line;
         }
         if (c != '\r') {
+            if (line.size() == MaxLineLength) {
+                throw EInOutError("Level file line too long: at most " +
+                                  std::to_string(MaxLineLength) + " characters");
+            }
             line.push_back(c);
         }
     }
@@ -129,6 +158,7 @@ std::string TextReader::ReadLine() {
 
 std::optional<std::int32_t> TextReader::ReadNumber() {
     for (;; ++position_) {
+        itemLine_ = line_;
         if (!HasByte()) {
             endMet_ = true;
             return 0;
@@ -139,6 +169,7 @@ std::optional<std::int32_t> TextReader::ReadNumber() {
         if (Peek() > ' ') {
             break;
         }
+        line_ += Peek() == '\n' ? 1 : 0;
     }
     std::array<char, MaxNumberLength> run{};
     std::size_t length = 0;
@@ -165,6 +196,7 @@ void TextReader::SkipRestOfLine() {
             return;
         }
         if (buffer_[position_++] == '\n') {
+            ++line_;
             return;
         }
     }

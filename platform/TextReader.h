@@ -34,8 +34,10 @@ private:
 
 // A file opened for reading, found on disk without regard to letter case. Opening raises
 // EInOutError "File not found", "Invalid filename" (its folder is missing), "Too many open
-// files", "File access denied" or "I/O error <n>" with the system's error number; reading
-// and closing raise "I/O error <n>". The file is closed at the latest when the object goes.
+// files", "File access denied" (also for anything that is not a regular file: a folder, a
+// pipe, a device or a socket, which could block or never end) or "I/O error <n>" with the
+// system's error number; reading and closing raise "I/O error <n>". The file is closed at
+// the latest when the object goes.
 class TextFile : public ByteSource {
 public:
     explicit TextFile(const std::string& FileName);
@@ -57,11 +59,19 @@ private:
 // marks it: a whole line read there is empty, and every whole line read after that is the
 // single end mark, the character 26 (Ctrl-Z). An integer read at the end is 0. Where an
 // integer is sought, or the rest of a line is skipped, a byte 26 counts as the end too.
+//
+// A shared file may be endless, so reading is bounded: a whole line longer than
+// MaxLineLength, or reading past the first MaxFileSize bytes, raises EInOutError. What lies
+// beyond the last item read is never read, so it may be as long as it likes.
 class TextReader {
 public:
     static constexpr char EndMark = 26;
     // The most characters one number may have; a longer run goes on as the next item.
     static constexpr std::size_t MaxNumberLength = 32;
+    // Far beyond any level: a picture name is a path of at most 4095 characters, and a level
+    // of 10000 enemies, each a line of four 32-character numbers, is about 1.3 MB.
+    static constexpr std::size_t MaxLineLength = 65536;
+    static constexpr std::size_t MaxFileSize = std::size_t{4} << 20;
 
     explicit TextReader(ByteSource& Source) : source_(Source) {}
 
@@ -78,6 +88,11 @@ public:
     // A count standing alone on its line: ReadIntegerLine for a single value.
     std::int32_t ReadCount();
 
+    // The line (from 1) on which the item read last began: a whole line, or the number read
+    // last (the invalid one, after a failure). After a failure on reading too much, the line
+    // the reader had reached.
+    int Line() const { return itemLine_; }
+
 private:
     bool HasByte();
     unsigned char Peek() const { return static_cast<unsigned char>(buffer_[position_]); }
@@ -91,4 +106,7 @@ private:
     std::size_t filled_ = 0;
     bool sourceDone_ = false;
     bool endMet_ = false;
+    std::size_t taken_ = 0; // bytes had from the source so far
+    int line_ = 1;          // the line of the next byte
+    int itemLine_ = 1;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,4 +176,106 @@ TEST(TextReader, AnIntegerReadAtTheEndMakesLaterLinesTheEndMark) {
         EXPECT_EQ(reader.ReadLine(), Mark) << feed;
         EXPECT_EQ(reader.ReadCount(), 0) << feed; // the mark counts as the end
     });
+}
+
+TEST(TextReader, KnowsTheLineOfTheItemReadLast) {
+    // Line 1 "back.bmp", 2 blank, 3 "3 food", 4 "food.bmp", 5 " 10 20", 6 blank,
+    // 7 "45<CR>3 rest", 8 "bad", 9 "next"; then the end.
+    const std::string text = "back.bmp\r\n\n3 food\nfood.bmp\n 10 20\n\n45\r3 rest\nbad\nnext";
+    ForBothFeeds(text, [](TextReader& reader, const char* feed) {
+        EXPECT_EQ(reader.Line(), 1) << feed; // nothing read yet
+        reader.ReadLine();
+        EXPECT_EQ(reader.Line(), 1) << feed;
+        EXPECT_EQ(reader.ReadCount(), 3);
+        EXPECT_EQ(reader.Line(), 3) << feed; // blank lines passed over
+        reader.ReadLine();
+        EXPECT_EQ(reader.Line(), 4) << feed;
+        std::int32_t values[4] = {};
+        reader.ReadIntegerLine(values);
+        EXPECT_EQ(reader.Line(), 7) << feed; // the last value, after a lone CR
+        EXPECT_THROW(reader.ReadCount(), EInOutError);
+        EXPECT_EQ(reader.Line(), 8) << feed; // the invalid number's line
+        EXPECT_EQ(reader.ReadLine(), "next") << feed;
+        EXPECT_EQ(reader.Line(), 9) << feed;
+        EXPECT_EQ(reader.ReadLine(), Mark) << feed;
+        EXPECT_EQ(reader.Line(), 9) << feed; // the end is on the last line
+    });
+}
+
+namespace {
+
+// A source that never ends, counting what it hands out.
+class EndlessSource : public ByteSource {
+public:
+    explicit EndlessSource(char Byte) : byte_(Byte) {}
+    std::size_t Read(std::span<char> Buffer) override {
+        std::fill(Buffer.begin(), Buffer.end(), byte_);
+        given += Buffer.size();
+        return Buffer.size();
+    }
+    std::size_t given = 0;
+
+private:
+    char byte_;
+};
+
+std::string Failure(const std::function<void()>& Read) {
+    try {
+        Read();
+    } catch (const EInOutError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(TextReader, StopsAtALineOrAFileFarLongerThanALevelNeeds) {
+    constexpr std::size_t longest = TextReader::MaxLineLength;
+    constexpr std::size_t largest = TextReader::MaxFileSize;
+    const std::string tooLong = "Level file line too long: at most 65536 characters";
+    const std::string tooLarge = "Level file too large: at most 4194304 bytes";
+
+    // The longest line is read; CRs do not count, one character more does.
+    MemorySource longLines(std::string(longest, 'n') + "\r\n" + std::string(longest, 'm') +
+                           "\r\r\n" + "x" + std::string(longest, 'y') + "\nnext\n");
+    TextReader reader(longLines);
+    EXPECT_EQ(reader.ReadLine().size(), longest);
+    EXPECT_EQ(reader.ReadLine().size(), longest);
+    EXPECT_EQ(Failure([&] { reader.ReadLine(); }), tooLong);
+    EXPECT_EQ(reader.Line(), 3);
+
+    // A file of exactly the limit is read to its end; of one byte more, only once that byte
+    // is needed.
+    {
+        MemorySource file("5" + std::string(largest - 2, '\n') + "7");
+        TextReader counts(file);
+        EXPECT_EQ(counts.ReadCount(), 5);
+        EXPECT_EQ(counts.ReadCount(), 7);
+        EXPECT_EQ(counts.ReadLine(), Mark);
+    }
+    {
+        MemorySource file("5" + std::string(largest - 3, '\n') + "7\nnever needed");
+        TextReader counts(file);
+        EXPECT_EQ(counts.ReadCount(), 5);
+        EXPECT_EQ(counts.ReadCount(), 7);
+    }
+    {
+        MemorySource file("5" + std::string(largest - 2, '\n') + "78");
+        TextReader counts(file);
+        EXPECT_EQ(counts.ReadCount(), 5);
+        EXPECT_EQ(Failure([&] { counts.ReadCount(); }), tooLarge);
+    }
+
+    // Endless sources: a line without end, and blanks without end where a number is sought.
+    EndlessSource zeros('\0');
+    TextReader endlessLine(zeros);
+    EXPECT_EQ(Failure([&] { endlessLine.ReadLine(); }), tooLong);
+    EXPECT_LE(zeros.given, longest + 4096);
+
+    EndlessSource lineEnds('\n');
+    TextReader endlessBlanks(lineEnds);
+    EXPECT_EQ(Failure([&] { endlessBlanks.ReadCount(); }), tooLarge);
+    EXPECT_EQ(lineEnds.given, largest + 1);
+    EXPECT_EQ(endlessBlanks.Line(), int(largest) + 1);
 }
