@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <cstring>
+#include <fstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -70,39 +75,40 @@ std::string Start(THra& Game, const std::string& FileName) {
     }
 }
 
-// The sprites and pictures a record holds, by address, to tell old contents from new.
-struct Contents {
-    const TBitmap* background = nullptr;
-    const THrac* player = nullptr;
-    std::vector<const TFood*> foods;
-    std::vector<const TEnemi*> enemies;
-};
+// Old contents are told from new by marks put on them before a load, never by address: a
+// sprite made after an old one was released may well take its place in memory. A sprite's
+// mark is an X no level gives (new food lies at 0 to 379, new enemies where their line says,
+// the new player at 200); the old background is marked transparent, which a background
+// never is.
+constexpr std::int32_t OldMark = -1000000;
 
-Contents ContentsOf(const THra& Game) {
-    Contents c{Game.Background.get(), Game.Player.get(), {}, {}};
-    for (const auto& food : Game.Foods) {
-        c.foods.push_back(food.get());
+void MarkOldContents(THra& Game) {
+    if (Game.Background) {
+        Game.Background->Transparent = true;
     }
-    for (const auto& enemy : Game.Enemies) {
-        c.enemies.push_back(enemy.get());
+    if (Game.Player) {
+        Game.Player->X = OldMark;
     }
-    return c;
+    for (std::size_t i = 0; i < Game.Foods.size(); ++i) {
+        Game.Foods[i]->X = OldMark - std::int32_t(i);
+    }
+    for (std::size_t i = 0; i < Game.Enemies.size(); ++i) {
+        Game.Enemies[i]->X = OldMark - std::int32_t(i);
+    }
 }
 
 // Describes a list entry by entry: 'o' the sprite the previous level held at that index,
 // 'n' a sprite new to the record, '-' no sprite. The loader does not keep entries that would
 // hold no sprite at the end of a list: Trimmed drops the trailing '-' from an expectation.
-template <class Sprite>
-std::string Pattern(const std::vector<std::unique_ptr<Sprite>>& List,
-                    const std::vector<const Sprite*>& Old) {
+template <class Sprite> std::string Pattern(const std::vector<std::unique_ptr<Sprite>>& List) {
     std::string pattern;
     for (std::size_t i = 0; i < List.size(); ++i) {
         const Sprite* now = List[i].get();
         if (now == nullptr) {
             pattern += '-';
-        } else if (i < Old.size() && now == Old[i]) {
+        } else if (now->X == OldMark - std::int32_t(i)) {
             pattern += 'o';
-        } else if (std::find(Old.begin(), Old.end(), now) != Old.end()) {
+        } else if (now->X <= OldMark) {
             pattern += '?'; // an old sprite at another index
         } else {
             pattern += 'n';
@@ -304,6 +310,16 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     };
     const std::string twoEnemies = "2\n10 20 45 3\n300 50 200 5\n";
     std::filesystem::create_directory("folder.txt");
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.txt");
+    {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "socket.txt");
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket); // the socket stays on disk
+    }
     TempDir::Write("notbmp.bmp", "this is not a picture at all");
     TempDir::Write("short.bmp", "BM12");
     TempDir::Write("levelxyz.txt", good);
@@ -332,7 +348,22 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
         {"a file in place of the folder", Before::Level, "level1.txt/level5.txt", "",
          "EInOutError: Invalid filename", Back::Old, "ooo", false, "ooo"},
         {"a folder in place of the file", Before::Level, "folder.txt", "",
-         "EInOutError: I/O error 21", Back::Old, "ooo", false, "ooo"},
+         "EInOutError: File access denied", Back::Old, "ooo", false, "ooo"},
+        {"a named pipe", Before::Level, "pipe.txt", "", "EInOutError: File access denied",
+         Back::Old, "ooo", false, "ooo"},
+        {"a link to an endless device", Before::Level, "zero.txt", "",
+         "EInOutError: File access denied", Back::Old, "ooo", false, "ooo"},
+        {"a socket", Before::Level, "socket.txt", "", "EInOutError: File access denied",
+         Back::Old, "ooo", false, "ooo"},
+        {"a line far longer than a level needs", Before::Level, "level5.txt",
+         level(std::string(70000, 'b') + ".bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
+               twoEnemies),
+         "EInOutError: Level file line too long: at most 65536 characters", Back::Old, "ooo",
+         false, "ooo"},
+        {"a file far longer than a level needs", Before::Level, "level5.txt",
+         "back.bmp\n" + std::string(5 << 20, ' ') + "2\n",
+         "EInOutError: Level file too large: at most 4194304 bytes", Back::New, "ooo", false,
+         "ooo"},
         {"empty file", Before::Level, "level5.txt", "\n", "EFOpenError: Cannot open file ",
          Back::Empty, "ooo", false, "ooo"},
         {"missing background", Before::Level, "level5.txt",
@@ -425,7 +456,7 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
         if (!c.text.empty()) {
             TempDir::Write(c.name, c.text);
         }
-        const Contents old = ContentsOf(record);
+        MarkOldContents(record);
         const std::size_t descriptors = OpenDescriptors();
         drawings = 0;
 
@@ -437,34 +468,25 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
         EXPECT_EQ(record.LevelFile, c.name);
         EXPECT_EQ(record.LifeCount, 3);
         EXPECT_EQ(record.Points, 10);
-        switch (c.background) {
-        case Back::Old:
-            EXPECT_EQ(record.Background.get(), old.background);
-            break;
-        case Back::Empty:
-            ASSERT_TRUE(record.Background);
-            EXPECT_NE(record.Background.get(), old.background);
-            EXPECT_EQ(record.Background->Width(), 0);
-            EXPECT_EQ(record.Background->Height(), 0);
-            break;
-        case Back::New:
-            ASSERT_TRUE(record.Background);
-            EXPECT_NE(record.Background.get(), old.background);
-            EXPECT_EQ(record.Background->Width(), 8);
-            break;
-        }
-        EXPECT_EQ(Pattern(record.Foods, old.foods), Trimmed(c.foods));
-        EXPECT_EQ(Pattern(record.Enemies, old.enemies), Trimmed(c.enemies));
-        if (c.newPlayer) {
-            ASSERT_TRUE(record.Player);
-            EXPECT_NE(record.Player.get(), old.player);
-            EXPECT_EQ(record.Player->X, 200);
+        const bool hadLevel = c.before == Before::Level;
+        if (c.background == Back::Old && !hadLevel) {
+            EXPECT_FALSE(record.Background);
         } else {
-            EXPECT_EQ(record.Player.get(), old.player);
+            ASSERT_TRUE(record.Background);
+            EXPECT_EQ(record.Background->Transparent, c.background == Back::Old);
+            EXPECT_EQ(record.Background->Width(), c.background == Back::Empty ? 0 : 8);
+            EXPECT_EQ(record.Background->Height(), c.background == Back::Empty ? 0 : 4);
+        }
+        EXPECT_EQ(Pattern(record.Foods), Trimmed(c.foods));
+        EXPECT_EQ(Pattern(record.Enemies), Trimmed(c.enemies));
+        if (c.newPlayer || hadLevel) {
+            ASSERT_TRUE(record.Player);
+            EXPECT_EQ(record.Player->X, c.newPlayer ? 200 : OldMark);
+        } else {
+            EXPECT_FALSE(record.Player);
         }
         for (const auto& food : record.Foods) {
-            if (food &&
-                std::find(old.foods.begin(), old.foods.end(), food.get()) == old.foods.end()) {
+            if (food && food->X > OldMark) {
                 // new food of a load that failed at the level number has no value yet
                 EXPECT_EQ(food->Value, c.failure.starts_with("EConvertError") ? 0 : 10);
                 EXPECT_EQ(food->Bitmap->Width(), 3);
@@ -584,4 +606,53 @@ TEST_F(LevelLoad, PicturesTooLargeTogetherStopTheLoad) {
               "ERangeError: The level's pictures are too large: at most 16777216 pixels in all");
     EXPECT_EQ(game.Foods.size(), 4u); // the fourth big picture passed the limit
     PlayOn(game);
+}
+
+namespace {
+
+// A figure in kB from /proc/self/status, such as "VmRSS" or the peak "VmHWM".
+std::int64_t StatusKiB(const std::string& Field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(Field + ":")) {
+            return std::stoll(line.substr(Field.size() + 1));
+        }
+    }
+    return -1;
+}
+
+// Sets the peak back to the present figure; false where the system does not allow it.
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+} // namespace
+
+// A shared level file may never end: a line or a run of blanks of 256 MiB (sparse files, which
+// cost no disk) stops the load early, and memory stays where it was. Past the last enemy line,
+// nothing is read at all, however long the file.
+TEST_F(LevelLoad, EndlessFilesStopTheLoadWithoutTakingMemory) {
+    constexpr std::uintmax_t endless = std::uintmax_t{256} << 20;
+    TempDir::Write("level5.txt", "");
+    TempDir::Write("level6.txt", "back.bmp\n");
+    TempDir::Write("level7.txt", Example);
+    for (const char* name : {"level5.txt", "level6.txt", "level7.txt"}) {
+        std::filesystem::resize_file(name, endless); // zero bytes to the end
+    }
+    ASSERT_EQ(Start(game, "level7.txt"), ""); // the code runs once before it is measured
+
+    const bool peakReset = ResetPeakMemory();
+    const std::int64_t before = StatusKiB(peakReset ? "VmRSS" : "VmHWM");
+    EXPECT_EQ(Start(game, "level5.txt"),
+              "EInOutError: Level file line too long: at most 65536 characters");
+    EXPECT_EQ(Start(game, "level6.txt"),
+              "EInOutError: Level file too large: at most 4194304 bytes");
+    EXPECT_EQ(Start(game, "level7.txt"), "");
+    const std::int64_t growth = StatusKiB("VmHWM") - before;
+    RecordProperty("PeakMemoryGrowthKiB", std::to_string(growth));
+    EXPECT_LT(growth, 16 * 1024) << "kB more at the peak than before";
+    EXPECT_EQ(game.Enemies.size(), 2u);
 }
