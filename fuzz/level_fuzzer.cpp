@@ -3,7 +3,8 @@
 // and the game record plays it. The game then goes on in whatever state the load left, as it
 // does after an error box: enemies fly, the player moves and eats, the scene is drawn.
 // Errors the game raises are fine; crashes, leaks, undefined behaviour, hangs and huge
-// allocations are not.
+// allocations are not. An input that ends in a zero byte goes on with zero bytes far past
+// anything the reader takes, in a sparse file: an endless level file.
 
 #include "FuzzCheck.h"
 #include "engine/GameEngine.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -131,7 +133,7 @@ constexpr const char* BaseLevelFile = "level1.txt";
 constexpr const char* InputLevelFile = "level2.txt";
 
 // The private working folder, made once per process: the pictures that the input may name,
-// and a few files and a folder that are not pictures at all.
+// and a few files, a folder, a named pipe and a device that are not pictures at all.
 class Workshop {
 public:
     Workshop() : previous_(std::filesystem::current_path()) {
@@ -156,7 +158,23 @@ public:
         WriteFile("bad.bmp", "GIF89a, not a bitmap at all");
         std::filesystem::create_directory("dir");
         WriteFile("dir/food.bmp", Bitmap(3, 3, 24, {}, Pattern(3, 3, 9, 0x0F0F0F)));
+        Require(mkfifo("pipe.bmp", 0600) == 0, "a named pipe");
+        std::filesystem::create_symlink("/dev/zero", "zero.bmp");
         WriteFile(BaseLevelFile, BaseLevel);
+        // Level files that are no regular files are refused at once, without blocking.
+        Require(mkfifo("pipe.txt", 0600) == 0, "a named pipe");
+        std::filesystem::create_symlink("/dev/zero", "zero.txt");
+        for (const char* name : {"pipe.txt", "zero.txt", "dir"}) {
+            TCanvas canvas(FieldSize, FieldSize);
+            THra game(0, 0, &canvas);
+            try {
+                game.StartLevel(name);
+                Require(false, "a level file that is not a regular file is refused");
+            } catch (const EInOutError& error) {
+                Require(error.Message() == "File access denied",
+                        "a level file that is not a regular file is refused");
+            }
+        }
     }
     ~Workshop() {
         std::error_code ignored;
@@ -217,6 +235,9 @@ void Load(THra& Game, const char* FileName) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     static const Workshop workshop;
     WriteFile(InputLevelFile, std::string(reinterpret_cast<const char*>(Data), Size));
+    if (Size > 0 && Data[Size - 1] == 0) {
+        std::filesystem::resize_file(InputLevelFile, Size + (std::uintmax_t{64} << 20));
+    }
     // Every drawing whitens the whole surface first, so one surface serves every input.
     static TCanvas canvas(FieldSize, FieldSize);
     RandSeed = 20240229;
