@@ -29,9 +29,10 @@ KRYOLANA_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-qpa-plugins libqt6multimedia6 fonts-liberation2
 )
-# What the tests need besides: GoogleTest, a virtual X server to drive the real window;
+# What the tests need besides: GoogleTest, a virtual X server to drive the real window, with
+# a small window manager and another program's window to take the activation from it;
 # the desktop's validators, man, gio and the Debian package tools for the installed game.
 KRYOLANA_TEST_PACKAGES=(
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file
 )
