@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix and checks what a desktop finds there: the
-# program, every data file, the command, the icons, the menu entry, the AppStream data and
-# the manual page, the validators' verdicts, and that the command starts the program in the
-# data folder from anywhere, through a link and after the whole tree has moved.
+# program, every data file, the icons, the menu entry, the AppStream data, the manual page,
+# the copyright and changelog, the validators' verdicts, and that the program plays in the
+# data folder when started from anywhere, through a link and after the whole tree has moved.
 # Arguments: cmake, the build folder, the source folder. The install folders come in the
 # environment from CMake (KRYOLANA_BINDIR and the rest).
 set -euo pipefail
@@ -24,8 +26,7 @@ prefix="$work/a prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
 
-bin="$prefix/$KRYOLANA_BINDIR/kryolana"
-program="$prefix/$KRYOLANA_PROGRAM_DIR/kryolana"
+program="$prefix/$KRYOLANA_BINDIR/kryolana"
 data="$prefix/$KRYOLANA_DATA_DIR"
 share="$prefix/$KRYOLANA_DATAROOT"
 desktop="$share/applications/$KRYOLANA_APP_ID.desktop"
@@ -33,12 +34,12 @@ metainfo="$share/metainfo/$KRYOLANA_APP_ID.metainfo.xml"
 manual="$prefix/$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 
 # The layout.
-[ -x "$bin" ] || fail "no command at $bin"
 [ -x "$program" ] && [ -f "$program" ] || fail "no program at $program"
 [ -f "$data/level0.txt" ] || fail "no level0.txt in $data"
 diff -r "$source/data" "$data" >"$work/data.diff" 2>&1 ||
     fail "the data folder differs from data/: $(cat "$work/data.diff")"
-for file in "$desktop" "$metainfo" "$manual"; do
+doc="$prefix/$KRYOLANA_DOC_DIR"
+for file in "$desktop" "$metainfo" "$manual" "$doc/copyright" "$doc/changelog.gz"; do
     [ -f "$file" ] || fail "missing $file"
 done
 
@@ -56,7 +57,7 @@ for size in 48 64 128 256; do
 done
 
 # Nothing but the game goes in: no tests, tools or libraries of the build.
-allowed="$KRYOLANA_BINDIR/kryolana|$KRYOLANA_PROGRAM_DIR/kryolana(-sound\.so)?|$KRYOLANA_DATA_DIR/.+"
+allowed="$KRYOLANA_BINDIR/kryolana|$KRYOLANA_DATA_DIR/.+|$KRYOLANA_DOC_DIR/(copyright|changelog\.gz)"
 allowed+="|$KRYOLANA_DATAROOT/(applications|metainfo|icons/hicolor)/.+|$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxE "$allowed" || true)
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
@@ -64,8 +65,17 @@ stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxE "$allowed" |
 # The validators, which must have nothing to say.
 [ -z "$(desktop-file-validate "$desktop" 2>&1)" ] ||
     fail "desktop-file-validate: $(desktop-file-validate "$desktop" 2>&1)"
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+# appstreamcli passes data with warnings; they must be absent all the same.
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 &&
+    ! grep -qE '^[EWI]: ' "$work/appstream.log" ||
     fail "appstreamcli: $(cat "$work/appstream.log")"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the AppStream data names no GPL-3.0-or-later licence"
+# Debian's changelog names the version, and the copyright file is in its machine-readable form.
+zcat "$doc/changelog.gz" | head -n 1 | grep -qF "kryolana ($KRYOLANA_VERSION) " ||
+    fail "the changelog begins: $(zcat "$doc/changelog.gz" | head -n 1)"
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" ||
+    fail "the copyright file is not machine-readable"
 grep -qF "<release version=\"$KRYOLANA_VERSION\"" "$metainfo" ||
     fail "the AppStream data names no release $KRYOLANA_VERSION"
 # The entries name each other and the icon by file name: each name must be installed.
@@ -77,71 +87,40 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 manual_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
 [ -z "$manual_warnings" ] || fail "the manual page: $manual_warnings"
 
-# The command, with a stand-in program that reports where it was started and with what.
-# The stand-in replaces the installed program only in this throw-away prefix.
-cat >"$program" <<'EOF'
-#!/bin/sh
-pwd -P >"$KRYOLANA_REPORT"
-for argument in "$@"; do echo "$argument"; done >>"$KRYOLANA_REPORT"
-exit 3
-EOF
-chmod +x "$program"
-export KRYOLANA_REPORT="$work/report"
-
-# run_command WHERE COMMAND...: runs the command in folder WHERE; sets status.
-run_command() {
-    local where=$1
-    shift
-    rm -f "$KRYOLANA_REPORT"
-    status=0
-    (cd "$where" && "$@") >"$work/out" 2>&1 || status=$?
-}
-
-# expect_started WHAT DATA: the stand-in ran in folder DATA with the two arguments below,
-# and its status came back through the command.
-expect_started() {
-    local expected
-    expected="$(cd "$2" && pwd -P)
--platform
-two words"
-    if [ "$status" -ne 3 ]; then
-        fail "$1: status $status: $(cat "$work/out")"
-    elif [ "$(cat "$KRYOLANA_REPORT")" != "$expected" ]; then
-        fail "$1: the program saw: $(cat "$KRYOLANA_REPORT")"
-    fi
+# The program plays in the data folder however it is started. Offscreen it needs no display;
+# its working folder shows where it plays.
+# started_in FOLDER: the program started last runs there.
+started_in() { [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$1")" ]; }
+# expect_playing_in WHAT FOLDER COMMAND...: starts COMMAND from another folder and checks.
+expect_playing_in() {
+    local what=$1 folder=$2
+    shift 2
+    (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$@") >"$work/play.log" 2>&1 &
+    pid=$!
+    sleep 2 # the folder is settled once the window's application exists
+    poll_for 30 started_in "$folder" ||
+        fail "$what: plays in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
 }
 
 mkdir "$work/elsewhere" "$work/links"
-run_command "$work/elsewhere" "$bin" -platform "two words"
-expect_started "the command by its path" "$data"
-
-run_command / env PATH="$prefix/$KRYOLANA_BINDIR:$PATH" kryolana -platform "two words"
-expect_started "the command found on the PATH" "$data"
-
-ln -s "$bin" "$work/links/kryolana"
-run_command "$work/elsewhere" "$work/links/kryolana" -platform "two words"
-expect_started "the command through a link" "$data"
-
-# The menu entry's command line, run as a desktop runs it: found on the PATH, from home.
+expect_playing_in "the program by its path" "$data" "$program"
+expect_playing_in "the program on the PATH" "$data" env PATH="$prefix/$KRYOLANA_BINDIR:$PATH" kryolana
+ln -s "$program" "$work/links/kryolana"
+expect_playing_in "the program through a link" "$data" "$work/links/kryolana"
+# The menu entry's command line, run as a desktop runs it: found on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-run_command "$work/elsewhere" env PATH="$prefix/$KRYOLANA_BINDIR:$PATH" sh -c "exec $exec_line \"\$@\"" \
-    - -platform "two words"
-expect_started "the menu entry's command" "$data"
-
+expect_playing_in "the menu entry's command" "$data" \
+    env PATH="$prefix/$KRYOLANA_BINDIR:$PATH" sh -c "exec $exec_line"
 moved="$work/moved prefix"
 mv "$prefix" "$moved"
-run_command "$work/elsewhere" "$moved/$KRYOLANA_BINDIR/kryolana" -platform "two words"
-expect_started "the command after the tree moved" "$moved/$KRYOLANA_DATA_DIR"
-
-# Without its data the command says so and never starts the program in the wrong folder,
-# where the game would open on a "File not found." box.
-rm -rf "${moved:?}/$KRYOLANA_DATA_DIR"
-run_command "$work/elsewhere" "$moved/$KRYOLANA_BINDIR/kryolana"
-if [ "$status" -eq 0 ] || [ -e "$KRYOLANA_REPORT" ]; then
-    fail "without data: status $status, program started: $([ -e "$KRYOLANA_REPORT" ] && echo yes || echo no)"
-elif ! grep -q "the game's files are missing" "$work/out"; then
-    fail "without data the command said: $(cat "$work/out")"
-fi
+expect_playing_in "the program after the tree moved" "$moved/$KRYOLANA_DATA_DIR" \
+    "$moved/$KRYOLANA_BINDIR/kryolana"
+# A folder of levels given on the command line, relative to where the program starts.
+expect_playing_in "the program with a folder" "$source/data" "$moved/$KRYOLANA_BINDIR/kryolana" \
+    "$(realpath --relative-to="$work/elsewhere" "$source/data")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "passed"

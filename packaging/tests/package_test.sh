@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks it: its name and control fields, the
-# dependencies that dpkg-shlibdeps found beside the ones Qt needs at run time, and that it
-# holds exactly what `cmake --install` puts under /usr, with the command still executable.
+# dependencies that dpkg-shlibdeps found beside the ones Qt needs at run time, that it holds
+# exactly what `cmake --install` puts under /usr, with the program still executable, and that
+# lintian, Debian's own check of packages, finds no error and no warning in it.
 # Arguments: cmake, the build folder. The version comes in the environment.
 set -euo pipefail
 cmake=$1
@@ -10,7 +13,7 @@ cpack="$(dirname "$cmake")/cpack"
 
 source "$(dirname "$0")/../../tests/shell_lib.sh"
 
-require_tools "$cpack" dpkg-deb dpkg-shlibdeps file
+require_tools "$cpack" dpkg-deb dpkg-shlibdeps file lintian
 make_work_folder
 failures=0
 fail() {
@@ -46,12 +49,16 @@ if [ "$(listing "$work/unpacked")" != "$(listing "$work/installed")" ]; then
     fail "the package differs from the installed layout:"
     diff <(listing "$work/installed") <(listing "$work/unpacked") >&2 || true
 fi
-for command in "$work/unpacked/usr/$KRYOLANA_BINDIR/kryolana" \
-    "$work/unpacked/usr/$KRYOLANA_PROGRAM_DIR/kryolana"; do
-    [ -x "$command" ] || fail "${command#"$work/unpacked"} is not executable"
-done
+[ -x "$work/unpacked/usr/$KRYOLANA_BINDIR/kryolana" ] || fail "the program is not executable"
 dpkg-deb -c "$package" | awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' >&2 ||
     fail "files not owned by root"
+
+# Lintian wants a game in /usr/games: a build for a system that keeps games in bin makes a
+# package for that system, which Debian's rule for games does not fit.
+suppressed=()
+[ "$KRYOLANA_BINDIR" = games ] || suppressed=(--suppress-tags package-section-games-but-contains-no-game)
+lintian --fail-on error,warning "${suppressed[@]}" "$package" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "passed"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game starts as a player starts it, under a virtual X server: by the kryolana
-# command from a terminal in an unrelated folder, and from its menu entry launched the way a
-# desktop launches it. Each time the program must be the installed one, run in the installed
-# data folder, show the intro drawn from the installed files with no error box, and end
+# command from a terminal in an unrelated folder, from its menu entry launched the way a
+# desktop launches it, and with a level author's folder of levels named relative to the
+# terminal's folder. Each time the program must be the installed one, run in the folder of
+# the levels, show the intro drawn from that folder's files with no error box, and end
 # cleanly by its Exit button.
 # Arguments: cmake, the build folder. The install folders come in the environment.
 set -euo pipefail
@@ -29,24 +32,34 @@ fail() {
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
-program=$(realpath "$prefix/$KRYOLANA_PROGRAM_DIR/kryolana")
+program=$(realpath "$prefix/$KRYOLANA_BINDIR/kryolana")
 data=$(realpath "$prefix/$KRYOLANA_DATA_DIR")
 desktop="$prefix/$KRYOLANA_DATAROOT/applications/$KRYOLANA_APP_ID.desktop"
 mkdir "$work/elsewhere"
 
-# The intro's background is the picture named on the first line of level0.txt. Points of the
-# field where that picture is not white tell the drawn intro from an empty field; food lies
-# at random and enemies fly, so any one of them showing the picture is enough.
-background=$(head -n 1 "$data/level0.txt" | tr -d '\r')
-background=$(find "$data" -maxdepth 1 -iname "$background" | head -n 1)
-[ -n "$background" ] || fail "level0.txt names a background that is not installed"
-probes=()
-for point in "200 200" "390 10" "10 390" "390 390" "100 300"; do
-    read -r x y <<<"$point"
-    colour=$(convert "$background" -format "%[hex:u.p{$x,$y}]" info: | tr 'A-F' 'a-f')
-    [ "$colour" = ffffff ] || probes+=("$x $y $colour")
-done
-[ ${#probes[@]} -gt 0 ] || fail "the intro's background is white at every probe"
+# An author's folder of levels beside the installed one: the same files, but an intro of
+# another background, so that the intro shows which folder the game plays.
+authors="$work/my levels"
+cp -r "$data" "$authors"
+{ echo glacier.bmp; tail -n +2 "$data/level0.txt"; } >"$authors/level0.txt"
+
+# find_probes FOLDER: the intro's background is the picture named on the first line of
+# level0.txt. Points of the field where that picture is not white tell the drawn intro from
+# an empty field; food lies at random and enemies fly, so any one of them showing the picture
+# is enough.
+find_probes() {
+    local background point x y colour
+    background=$(head -n 1 "$1/level0.txt" | tr -d '\r')
+    background=$(find "$1" -maxdepth 1 -iname "$background" | head -n 1)
+    [ -n "$background" ] || fail "level0.txt names a background that is not in $1"
+    probes=()
+    for point in "200 200" "390 10" "10 390" "390 390" "100 300"; do
+        read -r x y <<<"$point"
+        colour=$(convert "$background" -format "%[hex:u.p{$x,$y}]" info: | tr 'A-F' 'a-f')
+        [ "$colour" = ffffff ] || probes+=("$x $y $colour")
+    done
+    [ ${#probes[@]} -gt 0 ] || fail "the intro's background in $1 is white at every probe"
+}
 
 windows() { xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null || true; }
 window_found() {
@@ -67,13 +80,14 @@ intro_shown() {
 
 program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
 
-# check_game HOW: the game's window has opened; checks what runs and what it shows, then
-# ends it with Exit.
+# check_game HOW FOLDER: the game's window has opened; checks what runs, that it plays the
+# levels in FOLDER and shows their intro, then ends it with Exit.
 check_game() {
-    local how=$1
+    local how=$1 folder=$2
+    find_probes "$folder"
     [ "$(realpath "/proc/$pid/exe")" = "$program" ] ||
         fail "$how: the running program is $(realpath "/proc/$pid/exe")"
-    [ "$(realpath "/proc/$pid/cwd")" = "$data" ] ||
+    [ "$(realpath "/proc/$pid/cwd")" = "$(realpath "$folder")" ] ||
         fail "$how: the game runs in $(realpath "/proc/$pid/cwd")"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     left=$X
@@ -107,7 +121,7 @@ start_the_kryolana_command() {
     pid=$!
 }
 started_by "the kryolana command"
-check_game "the kryolana command"
+check_game "the kryolana command" "$data"
 status=0
 wait "$pid" || status=$?
 pid=
@@ -121,6 +135,18 @@ start_the_menu_entry() {
 }
 started_by "the menu entry"
 pid=$(xdotool getwindowpid "$win")
-check_game "the menu entry"
+check_game "the menu entry" "$data"
 pid=
+
+# From a terminal, with the author's folder named relative to the terminal's folder.
+start_the_kryolana_command_with_a_folder() {
+    (cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" exec kryolana "../my levels") &
+    pid=$!
+}
+started_by "the kryolana command with a folder"
+check_game "the kryolana command with a folder" "$authors"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the kryolana command with a folder ended with status $status"
 echo "passed"

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line as a player and a level author use it: --help, --version and --check
+# answer without a display, a folder of levels is checked before any window opens, and the
+# game plays in the folder given, relative to where it was started. Each case gives the exact
+# output and exit status.
+# Arguments: the program, the game's data folder. The version comes in the environment.
+set -euo pipefail
+program=$1
+data=$2
+
+source "$(dirname "$0")/../../tests/shell_lib.sh"
+
+make_work_folder
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# le NUMBER: the number as four bytes, least significant first.
+le() {
+    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) \
+        $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
+}
+
+# bmp WIDTH HEIGHT COLOUR...: a 24-bit Windows bitmap on stdout; the colours (rrggbb) are
+# the pixels row by row, top row first.
+bmp() {
+    local width=$1 height=$2
+    shift 2
+    local pixels=("$@") stride=$(((width * 3 + 3) / 4 * 4)) y x colour
+    printf 'BM'
+    le $((54 + stride * height)); le 0; le 54; le 40; le "$width"; le "$height"
+    printf '\x01\x00\x18\x00'
+    le 0; le $((stride * height)); le 2835; le 2835; le 0; le 0
+    for ((y = height - 1; y >= 0; y--)); do
+        for ((x = 0; x < width; x++)); do
+            colour=${pixels[y * width + x]}
+            printf "\\x${colour:4:2}\\x${colour:2:2}\\x${colour:0:2}"
+        done
+        for ((x = width * 3; x < stride; x++)); do printf '\x00'; done
+    done
+}
+
+# The author's folder: the game's pictures, and levels of their own beside them.
+levels="$work/my levels"
+mkdir "$levels" "$work/elsewhere" "$work/no levels"
+cp "$data"/*.bmp "$levels/"
+cp "$levels/fish.bmp" "$levels/fish.bmp "
+bmp 2 2 ff00ff ff00ff ff00ff ff00ff >"$levels/blank.bmp"
+bmp 3 3 0000ff 0000ff 0000ff 0000ff 0000ff 0000ff ff00ff 0000ff 0000ff >"$levels/box.bmp"
+level() { # level FILE LINE...: writes the level file FILE in the author's folder
+    local file=$1
+    shift
+    printf '%s\n' "$@" >"$levels/$file"
+}
+level level0.txt floe.bmp 0 fish.bmp penguin.bmp snowball.bmp 1 "24 40 135 2"
+level level1.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 2 "24 40 135 2" "330 150 250 2"
+level level2.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 2 "24 40 90 2" "330 150 2x0 2"
+level level3.txt floe.bmp -8 fish.bmp penguin.bmp snowball.bmp 0
+level level4.txt floe.bmp 8 fish.bmp pinguin.bmp snowball.bmp 0
+level levelx.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 0
+level level5.txt penguin.bmp 8 "fish.bmp " blank.bmp box.bmp 4 \
+    "24 40 90 2" "199 199 45 2" "300 40 -180 2" "40 300 135 99"
+
+# run ARGUMENTS...: runs the program with no display from the folder elsewhere; sets status,
+# out and err.
+run() {
+    status=0
+    (cd "$work/elsewhere" &&
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@") \
+        >"$work/out" 2>"$work/err" || status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+# expect WHAT STATUS OUT ERR ARGUMENTS...: the case's exact status, standard output and error.
+expect() {
+    local what=$1 want_status=$2 want_out=$3 want_err=$4
+    shift 4
+    run "$@"
+    [ "$status" = "$want_status" ] || fail "$what: status $status, not $want_status"
+    [ "$out" = "$want_out" ] || fail "$what: printed
+$out
+--- instead of
+$want_out"
+    [ "$err" = "$want_err" ] || fail "$what: said on standard error
+$err
+--- instead of
+$want_err"
+}
+
+help="Usage: kryolana [options] [FOLDER | --check FILE...]
+Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER; kryolana --check FILE... checks level files.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  --help-all     Displays help including Qt specific options.
+  -v, --version  Displays version information.
+  --check        Check the level files FILE... the way the game loads them, and
+                 play nothing: one line for each, OK or the error, then the
+                 warnings.
+
+Arguments:
+  FOLDER         A folder of levels to play, with level0.txt."
+version="kryolana $KRYOLANA_VERSION
+Copyright 2026 The Kryolana developers
+License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law."
+l=../"my levels"
+
+expect "--help" 0 "$help" "" --help
+expect "-h" 0 "$help" "" -h
+expect "--version" 0 "$version" "" --version
+expect "a missing folder" 2 "" "kryolana: nowhere: no such folder" nowhere
+expect "a file for a folder" 2 "" "kryolana: $l/level1.txt: no such folder" "$l/level1.txt"
+expect "a folder without level0.txt" 2 "" \
+    "kryolana: ../no levels: no level0.txt here, so no levels to play" "../no levels"
+expect "two folders" 2 "" "kryolana: one folder of levels at most" "$l" "$l"
+expect "--check without files" 2 "" "kryolana: --check needs the level files to check" --check
+
+expect "a good level" 0 "$l/level1.txt: OK" "" --check "$l/level1.txt"
+expect "a level found without regard to case" 0 "$l/LEVEL1.TXT: OK" "" --check "$l/LEVEL1.TXT"
+expect "a missing level" 1 "$l/level9.txt: File not found." "" --check "$l/level9.txt"
+expect "a level in a missing folder" 1 "nowhere/level1.txt: Invalid filename." "" \
+    --check nowhere/level1.txt
+expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input." "" \
+    --check "$l/level2.txt"
+expect "a negative count" 1 "$l/level3.txt:2: Range check error." "" --check "$l/level3.txt"
+expect "a missing picture" 1 "$l/level4.txt:4: Cannot open file pinguin.bmp." "" \
+    --check "$l/level4.txt"
+expect "a level number that is not one" 1 "$l/levelx.txt: 'x' is not a valid integer value." "" \
+    --check "$l/levelx.txt"
+expect "every warning" 0 "$l/level5.txt: OK
+$l/level5.txt:1: warning: the background is 28 by 32 pixels, not 400 by 400
+$l/level5.txt:3: warning: the picture name \"fish.bmp \" has a blank at its start or end
+$l/level5.txt:4: warning: the player's picture blank.bmp is all its transparent colour (its bottom-left pixel's): nothing of it shows
+$l/level5.txt:5: warning: the enemy picture box.bmp shows as a box: its transparent colour (its bottom-left pixel's) is nowhere else on its border
+$l/level5.txt:7: warning: enemy 1 flies straight along an edge (heading 90)
+$l/level5.txt:8: warning: enemy 2 starts on the player, who starts at 200,200
+$l/level5.txt:9: warning: enemy 3 flies straight along an edge (heading -180)
+$l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player" \
+    "" --check "$l/level5.txt"
+expect "several files" 1 "$l/level1.txt: OK
+$l/level2.txt:8: Invalid numeric input.
+$data/level1.txt: OK" "" --check "$l/level1.txt" "$l/level2.txt" "$data/level1.txt"
+
+# The check writes nothing: the author's folder is as it was.
+before=$(cd "$levels" && ls -la --time-style=full-iso | sort)
+run --check "$l"/level*.txt
+[ "$(cd "$levels" && ls -la --time-style=full-iso | sort)" = "$before" ] ||
+    fail "the check changed the folder of levels"
+
+# The game plays in the folder given, relative to the folder it was started in; with none,
+# the program of the build tree plays where it was started, as it always has.
+started_in() { [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$1")" ]; }
+play() { # play FOLDER ARGUMENTS...: starts the game offscreen; checks it runs in FOLDER
+    local folder=$1
+    shift
+    (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$program" "$@") \
+        >"$work/play.log" 2>&1 &
+    pid=$!
+    # Once the window's application exists the working folder is settled.
+    sleep 2
+    if ! poll_for 30 started_in "$folder"; then
+        fail "kryolana $*: runs in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+play "$levels" "$l"
+play "$work/elsewhere"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "passed"
