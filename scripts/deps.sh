@@ -31,8 +31,9 @@ KRYOLANA_BUILD_PACKAGES=(
 )
 # What the tests need besides: GoogleTest, a virtual X server to drive the real window, with
 # a small window manager and another program's window to take the activation from it;
-# the desktop's validators, man, gio and the Debian package tools for the installed game.
+# the desktop's validators, man, gio and the Debian package tools for the installed game;
+# lintian to check the package, reuse to check that every file names its licence.
 KRYOLANA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
-    desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file
+    desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse
 )
