@@ -1,31 +1,20 @@
 #pragma once
-// A simple player for play-tests: it plays a level through the real engine as a person would
-// with a mouse. It heads for the nearest food, shies away from enemies it sees coming, moves
-// the pointer at most MaxStep pixels a tick and reacts to what it saw ReactionTicks ago, so an
-// enemy that has just bounced can surprise it; it watches only the few enemies nearest to
-// it, and like a hand on a mouse it corrects its course a few times a second, not every tick.
-// A Session runs the game's rules around it: the countdown, lives, the grace second after a
-// hit and extra lives for points.
+// A simple player for play-tests: it plays a level as a person would with a mouse. It heads
+// for the nearest food, shies away from enemies it sees coming, moves the pointer at most
+// MaxStep pixels a tick and reacts to what it saw ReactionTicks ago, so an enemy that has just
+// bounced can surprise it; it watches only the few enemies nearest to it, and like a hand on
+// a mouse it corrects its course a few times a second, not every tick. It plays in the game's
+// own window, through PlaySession.h.
 
 #include "engine/GameEngine.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <deque>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace playbot {
-
-constexpr int TickMs = 20;
-constexpr int TicksPerSecond = 1000 / TickMs;
-constexpr int CountdownTicks = 3 * TicksPerSecond;
-constexpr int GraceTicks = TicksPerSecond;
-constexpr int TimeLimitTicks = 120 * TicksPerSecond;
-constexpr int StartLives = 3;
-constexpr int ExtraLifePoints = 300;
 
 // How the bot is limited, as a person is.
 constexpr double MaxStep = 6.0;       // pixels of pointer travel per tick (300 px/s)
@@ -47,13 +36,13 @@ struct EnemySight {
     double Dy = 0;
 };
 
-Circle CircleOf(const THrac& sprite, double x, double y) {
+inline Circle CircleOf(const THrac& sprite, double x, double y) {
     const double w = sprite.Bitmap->Width();
     const double h = sprite.Bitmap->Height();
     return {x + w / 2, y + h / 2, std::min(w, h) / 2};
 }
 
-std::vector<EnemySight> Look(const THra& game) {
+inline std::vector<EnemySight> Look(const THra& game) {
     std::vector<EnemySight> seen;
     for (const auto& e : game.Enemies) {
         if (!e) {
@@ -161,86 +150,6 @@ private:
     int ticksToDecision_ = 0;
     double moveX_ = 0; // pointer travel per tick until the next decision
     double moveY_ = 0;
-};
-
-struct Outcome {
-    bool Finished = false;
-    bool Cleared = false;
-    int PlayTicks = 0; // ticks of play after the countdown
-    int LivesLost = 0;
-};
-
-// One attempt at a level, a game tick at a time.
-class Session {
-public:
-    Session(const std::string& levelFile, TCanvas& canvas, std::uint32_t seed)
-        : game_(StartLives, 0, &canvas) {
-        RandSeed = seed;
-        game_.StartLevel(levelFile);
-    }
-
-    const THra& Game() const { return game_; }
-    const Outcome& Result() const { return outcome_; }
-
-    // One tick of 20 ms: the pointer moves, then the enemies; false once the attempt is over.
-    bool Step() {
-        if (outcome_.Finished) {
-            return false;
-        }
-        ++tick_;
-        bool cleared = false;
-        const auto [x, y] = bot_.NextMove(game_);
-        game_.MovePlayer(x, y, cleared);
-        const bool playing = tick_ > CountdownTicks;
-        if (playing) {
-            ++outcome_.PlayTicks;
-            if (game_.Points >= ExtraLifePoints) {
-                game_.Points -= ExtraLifePoints;
-                ++game_.LifeCount;
-            }
-            if (cleared) {
-                outcome_.Cleared = true;
-                return Finish();
-            }
-        }
-        bool hit = false;
-        game_.MoveEnemies(hit);
-        bool done = false;
-        if (!playing) {
-            if (tick_ % TicksPerSecond == 0) {
-                game_.CountDown(done);
-            }
-            return true;
-        }
-        if (hit) {
-            ++outcome_.LivesLost;
-            if (game_.LifeCount <= 0) {
-                return Finish();
-            }
-            --game_.LifeCount;
-            game_.Phase = phase::Grace;
-            graceLeft_ = GraceTicks;
-        }
-        if (graceLeft_ > 0 && --graceLeft_ == 0) {
-            game_.CountDown(done);
-        }
-        if (outcome_.PlayTicks >= TimeLimitTicks) {
-            return Finish();
-        }
-        return true;
-    }
-
-private:
-    bool Finish() {
-        outcome_.Finished = true;
-        return false;
-    }
-
-    THra game_;
-    Bot bot_;
-    Outcome outcome_;
-    int tick_ = 0;
-    int graceLeft_ = 0;
 };
 
 } // namespace playbot

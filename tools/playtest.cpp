@@ -1,13 +1,19 @@
-// A headless play-test: the bot of PlayBot.h plays every level many times through the real
-// engine, and the table it prints says how often each level is cleared and how long that
-// takes. It is how the levels' difficulty is tuned: the clear rate should fall gently from
-// level to level, and the first level should almost always be cleared.
+// A headless play-test: the bot of PlayBot.h plays every level many times in the game's own
+// window, offscreen, and the table it prints says how often each level is cleared and how
+// long that takes. It is how the levels' difficulty is tuned: the clear rate should fall
+// gently from level to level, and the first level should almost always be cleared.
 //
 //   playtest [runs per level] [data folder] [first level] [last level]
 
-#include "PlayBot.h"
+#include "engine/GameEngine.h"
+#include "platform/FileLookup.h"
+#include "tools/PlaySession.h"
+#include "ui/unit1.h"
+
+#include <QApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -29,44 +35,50 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const std::string folder = argc > 2 ? argv[2] : "data";
     const int first = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     const int last = argc > 4 ? std::atoi(argv[4]) : 1 << 30;
     try {
         std::filesystem::current_path(folder);
-        TCanvas canvas(FieldSize, FieldSize);
+        playbot::PlaySession session;
         std::printf("level  enemies  speeds  food   cleared  median s  lives lost\n");
         for (int level = first;
              level <= last && FileExists("level" + std::to_string(level) + ".txt"); ++level) {
-            const std::string name = "level" + std::to_string(level) + ".txt";
             int cleared = 0;
             int livesLost = 0;
             std::vector<double> seconds;
+            std::size_t enemies = 0;
+            std::size_t foods = 0;
+            int slowest = 1 << 30;
+            int fastest = 0;
             for (int run = 0; run < runs; ++run) {
-                playbot::Session session(name, canvas,
-                                         std::uint32_t(level * 100003 + run * 7919 + 1));
+                session.Begin(std::to_string(level),
+                              std::uint32_t(level * 100003 + run * 7919 + 1));
+                if (run == 0) { // the level's own figures, for the table
+                    enemies = Game->Enemies.size();
+                    foods = Game->Foods.size();
+                    for (const auto& e : Game->Enemies) {
+                        slowest = std::min(slowest, int(e->Speed));
+                        fastest = std::max(fastest, int(e->Speed));
+                    }
+                }
                 while (session.Step()) {
                 }
                 const playbot::Outcome& o = session.Result();
                 livesLost += o.LivesLost;
                 if (o.Cleared) {
                     ++cleared;
-                    seconds.push_back(double(o.PlayTicks) / playbot::TicksPerSecond);
+                    seconds.push_back(o.PlayTicks * session.TickMs() / 1000.0);
                 }
             }
-            // The level's own figures, for the table.
-            THra probe(0, 0, &canvas);
-            probe.StartLevel(name);
-            int slowest = 1 << 30;
-            int fastest = 0;
-            for (const auto& e : probe.Enemies) {
-                slowest = std::min(slowest, int(e->Speed));
-                fastest = std::max(fastest, int(e->Speed));
-            }
-            std::printf("%5d  %7zu  %3d-%-3d %4zu  %6.1f%%  %8.1f  %10.2f\n", level,
-                        probe.Enemies.size(), slowest, fastest, probe.Foods.size(),
-                        100.0 * cleared / runs, Median(seconds), double(livesLost) / runs);
+            std::printf("%5d  %7zu  %3d-%-3d %4zu  %6.1f%%  %8.1f  %10.2f\n", level, enemies,
+                        slowest, fastest, foods, 100.0 * cleared / runs, Median(seconds),
+                        double(livesLost) / runs);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

@@ -21,6 +21,7 @@ void TTimer::SetEnabled(bool On) {
     if (id_ == 0) {
         throw Exception("Not enough timers available");
     }
+    emit SwitchedOn();
 }
 
 void TTimer::timerEvent(QTimerEvent* Event) {

@@ -18,6 +18,8 @@ public:
 
 signals:
     void OnTimer();
+    // The timer was off and has been switched on: its period starts now.
+    void SwitchedOn();
     // The timer was on and has been switched off.
     void SwitchedOff();
 

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bot in the window, on simulated time: each way an attempt ends, read from the window.
+
+#include "engine/GameEngine.h"
+#include "tests/TempDir.h"
+#include "tests/ui/UiFixture.h"
+#include "tools/PlaySession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class PlaySessionTest : public ::testing::Test {
+protected:
+    PlaySessionTest() {
+        WritePictures();
+        WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
+        WriteLevel("level1.txt", "back1.bmp", 1, {});
+        WriteLevel("level2.txt", "back1.bmp", 1, {});
+    }
+
+    // Steps until the attempt is over; the number of steps it took.
+    static int PlayOut(playbot::PlaySession& Session) {
+        int steps = 1;
+        while (Session.Step()) {
+            ++steps;
+        }
+        return steps;
+    }
+
+    // Puts the food where the pointer cannot reach, beyond the field's right edge, and lets
+    // the bot go after it until it rests against that edge.
+    static void LureToTheEdge(playbot::PlaySession& Session) {
+        Game->Foods.front()->X = 1000;
+        Game->Foods.front()->Y = 200;
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_TRUE(Session.Step());
+        }
+        ASSERT_EQ(Game->Player->X, 399);
+    }
+
+    TempDir dir;
+};
+
+// The food cannot be eaten during the countdown of three seconds: the bot waits on it and
+// eats it on the first tick of play. The box after the first level and the one after the
+// last both end the attempt as cleared.
+TEST_F(PlaySessionTest, TheLevelIsClearedOnTheFirstTickAfterTheCountdown) {
+    playbot::PlaySession session;
+    for (const std::string level : {"1", "2"}) {
+        SCOPED_TRACE(level);
+        session.Begin(level, 7);
+        EXPECT_EQ(PlayOut(session), 3 * 50 + 1);
+        EXPECT_TRUE(session.Result().Cleared);
+        EXPECT_EQ(session.Result().PlayTicks, 1);
+        EXPECT_EQ(session.Result().LivesLost, 0);
+    }
+}
+
+// An enemy that appears on the bot, which sees it only after its reaction time, takes the
+// last life: the window goes back to the intro.
+TEST_F(PlaySessionTest, AHitOnTheLastLifeLosesTheGame) {
+    playbot::PlaySession session;
+    session.Begin("1", 7);
+    LureToTheEdge(session);
+    Game->LifeCount = 0;
+    Game->Enemies.push_back(std::make_unique<TEnemi>(390, Game->Player->Y, 0, 0, "enemy.bmp"));
+    EXPECT_FALSE(session.Step());
+    EXPECT_EQ(Game->Phase, phase::Intro);
+    EXPECT_FALSE(session.Result().Cleared);
+    EXPECT_EQ(session.Result().LivesLost, 1);
+}
+
+// The window's own refusal is what the play-test reports.
+TEST_F(PlaySessionTest, AMissingLevelIsReportedWithTheWindowsMessage) {
+    playbot::PlaySession session;
+    try {
+        session.Begin("9", 7);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Zadany level neexistuje!!!");
+    }
+}
+
+} // namespace
