@@ -3,6 +3,8 @@
 //   window  an intro whose background fills the field, with one slow enemy
 //   play    the same intro, level1.txt and level2.txt (in lower case, no level 3) with food
 //           and no enemies, and level9.txt whose enemy waits on the player's start
+//   lockout level1.txt (or with intro-lockout, level0.txt) holds an enemy whose speed fails
+//           every game tick; the other of the two is an ordinary level
 
 #include "BmpFile.h"
 
@@ -35,11 +37,19 @@ void WriteCommon() {
 
 int main(int argc, char* argv[]) {
     const std::string set = argc > 1 ? argv[1] : "";
-    if (set != "window" && set != "play") {
-        std::fprintf(stderr, "usage: ui_test_files window|play\n");
+    if (set != "window" && set != "play" && set != "lockout" && set != "intro-lockout") {
+        std::fprintf(stderr, "usage: ui_test_files window|play|lockout|intro-lockout\n");
         return 2;
     }
     WriteCommon();
+    if (set == "lockout" || set == "intro-lockout") {
+        const bool intro = set == "intro-lockout";
+        WriteBmp24("one.bmp", 400, 400, 0x00208040);
+        TempDir::Write("level1.txt", "one.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+        TempDir::Write(intro ? "level0.txt" : "level1.txt",
+                       std::string(intro ? "intro.bmp" : "one.bmp") +
+                           "\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n24 40 90 2147483647\n");
+    }
     if (set == "play") {
         WriteBmp24("one.bmp", 400, 400, 0x00208040);
         WriteBmp24("two.bmp", 400, 400, 0x00404080);

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The error box never locks the player out: a tick or a mouse move that fails the same way
+// again and again shows its box once a level, and the real box opens at once whatever its
+// text, fits on the screen and keeps its button off the field.
+
+#include "UiFixture.h"
+#include "ui/QtMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+class ErrorBoxTest : public FormTest {
+protected:
+    // An intro without enemies, and level 1 whose enemy's speed fails every tick.
+    void MakeGame() {
+        WritePictures();
+        WriteLevel("level0.txt", "back0.bmp", 0, {});
+        WriteLevel("level1.txt", "back1.bmp", 1, {{24, 40, 90, 2147483647}});
+        MakeForm();
+    }
+
+    void Tick(int Times) {
+        for (int i = 0; i < Times; ++i) {
+            form->Timer1Timer();
+            Settle();
+        }
+    }
+
+    std::vector<ShownBox> Errors(const std::string& Text, std::size_t Count) {
+        return std::vector<ShownBox>(Count, {true, Text});
+    }
+};
+
+} // namespace
+
+TEST_F(ErrorBoxTest, ATickThatAlwaysFailsShowsItsBoxOnceALevel) {
+    MakeGame();
+    form->NewGameClick();
+    Tick(5);
+    EXPECT_EQ(boxes->shown, Errors("Range check error.", 1));
+    EXPECT_TRUE(form->Timer1->Enabled()); // the game tick goes on, as after any failure
+    EXPECT_TRUE(form->Start->Enabled());
+
+    // The buttons work: a new game starts level 1 again, and its first failure shows.
+    form->NewGameClick();
+    EXPECT_EQ(Game->Phase, 3);
+    Tick(5);
+    EXPECT_EQ(boxes->shown, Errors("Range check error.", 2));
+
+    // The intro is a start of its own.
+    WriteLevel("level0.txt", "back0.bmp", 0, {{24, 40, 90, 2147483647}});
+    form->whatlevel->setText("8"); // no such level: the intro comes back
+    form->ChoseLevelClick();
+    Tick(5);
+    EXPECT_EQ(boxes->shown.back(), (ShownBox{true, "Range check error."}));
+    EXPECT_EQ(boxes->shown.size(), 4u); // with "Zadany level neexistuje!!!"
+}
+
+TEST_F(ErrorBoxTest, AMoveThatAlwaysFailsShowsEachFailureOnceALevel) {
+    MakeGame();
+    WriteLevel("level1.txt", "back1.bmp", 1, {});
+    form->NewGameClick();
+    form->Difficulty->setText("abc");
+    for (int i = 0; i < 5; ++i) {
+        MoveMouse(form->plocha, {380, 10 * i});
+    }
+    EXPECT_EQ(boxes->shown, Errors("'abc' is not a valid integer value.", 1));
+
+    form->Difficulty->setText("xyz"); // another failure shows
+    MoveMouse(form->plocha, {380, 0});
+    MoveMouse(form->plocha, {380, 10});
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[1].text, "'xyz' is not a valid integer value.");
+
+    form->NewGameClick(); // and after a level starts, the same one again
+    MoveMouse(form->plocha, {380, 0});
+    EXPECT_EQ(boxes->shown.size(), 3u);
+}
+
+TEST_F(ErrorBoxTest, AClickShowsEveryFailure) {
+    MakeGame();
+    std::filesystem::remove("level1.txt");
+    form->NewGameClick();
+    form->NewGameClick();
+    EXPECT_EQ(boxes->shown, Errors("File not found.", 2));
+}
+
+TEST(DisplayText, KeepsOrdinaryTextsAndShortensLongOnes) {
+    const std::string ordinaryTexts[] = {
+        "Range check error.",
+        "Cannot open file " + std::string(200, 'n') + ".",
+        "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:42",
+        "Cannot open file a<b>c.bmp.",
+    };
+    for (const std::string& ordinary : ordinaryTexts) {
+        EXPECT_EQ(DisplayText(ordinary).toStdString(), ordinary);
+    }
+
+    const std::string name(1 << 20, 'n');
+    const std::string longText = "Cannot open file x" + name + "y.";
+    EXPECT_EQ(DisplayText(longText).toStdString(),
+              longText.substr(0, 150) + " ... " + longText.substr(longText.size() - 150));
+
+    std::string manyLines;
+    for (int line = 1; line <= 40; ++line) {
+        manyLines += std::to_string(line) + "\n";
+    }
+    EXPECT_EQ(DisplayText(manyLines).toStdString(),
+              "1\n2\n3\n4\n5\n6\n7\n...\n35\n36\n37\n38\n39\n40\n");
+}
+
+namespace {
+
+struct OpenBox {
+    QString text;
+    QRect frame;
+    QRect button;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// Shows Text in the real error box, keeping clear of Field, and reports the box as it opened.
+OpenBox ShowRealError(const QWidget* Field, const std::string& Text) {
+    OpenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen = {box->text(), box->frameGeometry(), QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
+                box->windowModality()};
+        box->accept();
+    });
+    QtMessageBoxes(Field).Error(Text);
+    return seen;
+}
+
+} // namespace
+
+TEST_F(ErrorBoxTest, TheRealBoxFitsOnTheScreenWithItsButtonOffTheField) {
+    MakeGame();
+    form->show();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect field(form->plocha->mapToGlobal(QPoint(0, 0)), form->plocha->size());
+    const std::string blanks = "Cannot open file a.bmp" + std::string(1 << 20, ' ') + ".";
+    const std::string longName = "Cannot open file " + std::string(1 << 20, 'n') + ".";
+    std::string manyLines;
+    for (int line = 0; line < 5000; ++line) {
+        manyLines += "line\n";
+    }
+    for (const std::string& text : {std::string("Range check error."), blanks, longName, manyLines}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        const OpenBox box = ShowRealError(form->plocha, text);
+        EXPECT_EQ(box.text, DisplayText(text));
+        EXPECT_EQ(box.modality, Qt::ApplicationModal);
+        EXPECT_TRUE(screen.contains(box.frame)) << "screen " << screen.width() << "x"
+                                                << screen.height() << ", box " << box.frame.width()
+                                                << "x" << box.frame.height();
+        EXPECT_TRUE(screen.contains(box.button));
+        EXPECT_FALSE(field.intersects(box.button));
+    }
+}
