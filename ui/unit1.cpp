@@ -73,11 +73,11 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     if (!sounds_) {
         sounds_ = std::make_unique<QtSoundCues>(GameCues);
     }
-    if (!boxes_) {
-        boxes_ = std::make_unique<QtMessageBoxes>();
-    }
     UseWindowFonts();
     setupUi(this);
+    if (!boxes_) {
+        boxes_ = std::make_unique<QtMessageBoxes>(plocha);
+    }
     // Nothing lies over the field: a neighbour reaching into it would be repainted each frame.
     plocha->raise();
     ApplyPixelHeights(this);
@@ -127,18 +127,21 @@ template <typename Step> void TForm1::Guarded(Report How, Step&& Handler) {
     } catch (...) {
         message = "Unknown failure";
     }
-    if (How == Report::AtOnce) {
-        ShowError(message);
-    } else {
+    if (How == Report::AfterTheTick) {
         QMetaObject::invokeMethod(
-            this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+            this, [this, How, message] { ShowError(How, message); }, Qt::QueuedConnection);
+    } else {
+        ShowError(How, message);
     }
 }
 
-void TForm1::ShowError(const std::string& Message) {
+void TForm1::ShowError(Report How, const std::string& Message) {
     // One error box at a time: a failure while one is open (a tick that fails again and
     // again behind it) is not shown a second time.
     if (errorBoxOpen_) {
+        return;
+    }
+    if (How != Report::AtOnce && !shownErrors_.emplace(How, Message).second) {
         return;
     }
     errorBoxOpen_ = true;
@@ -148,6 +151,10 @@ void TForm1::ShowError(const std::string& Message) {
         // A box that cannot be shown leaves the game running all the same.
     }
     errorBoxOpen_ = false;
+}
+
+void TForm1::ForgetShownErrors() {
+    shownErrors_.clear();
 }
 
 void TForm1::HidePointer() {
@@ -215,7 +222,7 @@ void TForm1::ChoseLevelClick() {
 }
 
 void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
-    Guarded(Report::AtOnce, [this, X, Y] {
+    Guarded(Report::OncePerLevel, [this, X, Y] {
         HidePointer();
         bool cleared = false;
         Game->MovePlayer(X, Y, cleared);
@@ -266,7 +273,7 @@ void TForm1::CompleteLevel() {
 }
 
 void TForm1::Timer1Timer() {
-    Guarded(Report::AfterTheEvent, [this] {
+    Guarded(Report::AfterTheTick, [this] {
         bool hit = false;
         Game->MoveEnemies(hit);
         if (!hit) {
@@ -286,7 +293,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::StartTimer() {
-    Guarded(Report::AfterTheEvent, [this] {
+    Guarded(Report::AfterTheTick, [this] {
         if (Game->Phase > 4) {
             return; // the intro has no countdown
         }
@@ -302,6 +309,7 @@ void TForm1::StartTimer() {
 }
 
 void PlayLevel(const std::string& FileName) {
+    Form1->ForgetShownErrors();
     Form1->Sounds().Play("ding.wav");
     Form1->Timer1->SetEnabled(false);
     Form1->Start->SetEnabled(false);

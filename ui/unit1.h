@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 // The game's one window: the playing field, the boxes for lives, points, the level to choose
 // and the extra-life threshold, the buttons, and the two timers that drive the game. Its
@@ -44,6 +46,8 @@ public:
     MessageBoxes& Boxes() { return *boxes_; }
     // Whether the game has hidden the pointer over the program's windows.
     bool PointerHidden() const { return pointerHidden_; }
+    // A level or the intro starts: every failure may show its error box again.
+    void ForgetShownErrors();
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -51,21 +55,28 @@ protected:
 private:
     // How a failure caught by the guard reaches the error box.
     enum class Report {
+        // At once, every time: an event the player sets off one at a time, such as a click.
         AtOnce,
-        // After the event: Qt does not tick a timer again while its own tick is still being
-        // handled, so a box opened inside a tick would freeze that timer while it is open.
-        AfterTheEvent,
+        // At once, for the mouse moves over the field. They come by the hundred, and one that
+        // fails fails again on the next move: a failure shown once is not shown again until a
+        // level or the intro starts, so that the player can always reach the buttons.
+        OncePerLevel,
+        // Once per level as well, for the timer ticks, which fail again every 20 ms; and after
+        // the event: Qt does not tick a timer again while its own tick is still being handled,
+        // so a box opened inside a tick would freeze that timer while it is open.
+        AfterTheTick,
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
     void GrantExtraLife();
     void CompleteLevel();
-    void ShowError(const std::string& Message);
+    void ShowError(Report How, const std::string& Message);
     void HidePointer();
     void ShowPointer();
 
     std::unique_ptr<SoundCues> sounds_;
     std::unique_ptr<MessageBoxes> boxes_;
     bool errorBoxOpen_ = false;
+    std::set<std::pair<Report, std::string>> shownErrors_; // by moves and ticks, this level
     bool pointerHidden_ = false;
 };
 
