@@ -2,17 +2,14 @@
 // Pictures made in memory for sprites in tests: one colour with a white bottom-left pixel, so
 // that the sprite draws in its colour and lets the scene through where it is white.
 
-#include "engine/GameEngine.h"
+#include "platform/TBitmap.h"
+#include "tests/support/BmpFile.h"
 
 #include <memory>
-#include <vector>
 
 inline std::unique_ptr<TBitmap> Picture(int Width, int Height, TColor Color) {
-    std::vector<TColor> colors(std::size_t(Width) * std::size_t(Height), Color);
-    if (!colors.empty()) {
-        colors[std::size_t(Height - 1) * std::size_t(Width)] = clWhite;
-    }
-    auto picture = std::make_unique<TBitmap>(TBitmap::FromColors(Width, Height, colors));
+    auto picture = std::make_unique<TBitmap>(
+        TBitmap::FromColors(Width, Height, KeyedColours(Width, Height, Color, clWhite)));
     picture->Transparent = true;
     return picture;
 }

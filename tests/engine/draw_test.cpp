@@ -1,6 +1,6 @@
-#include "BmpFile.h"
-#include "TempDir.h"
 #include "engine/GameEngine.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,7 @@ constexpr TColor BackgroundCorner = 0x00000099;
 
 // A block of one colour whose bottom-left pixel is the white key.
 std::vector<TColor> BlockColours(int Width, int Height, TColor Colour) {
-    std::vector<TColor> pixels(std::size_t(Width) * Height, Colour);
-    pixels[std::size_t(Height - 1) * Width] = clWhite;
-    return pixels;
+    return KeyedColours(Width, Height, Colour, clWhite);
 }
 
 TBitmap Block(int Width, int Height, TColor Colour) {

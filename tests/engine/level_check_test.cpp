@@ -4,8 +4,8 @@
 
 #include "engine/GameEngine.h"
 
-#include "BmpFile.h"
-#include "TempDir.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,7 @@ std::string Sprite(int Side) {
 
 // A picture whose transparent colour is its bottom-left pixel alone: drawn, it is a box.
 std::string Box(int Side) {
-    std::vector<TColor> pixels(std::size_t(Side) * Side, Blue);
-    pixels[std::size_t(Side - 1) * Side] = Magenta;
-    return Bmp24(Side, Side, pixels);
+    return KeyedBmp24(Side, Side, Blue, Magenta);
 }
 
 void WritePictures() {

@@ -1,7 +1,7 @@
 #include "engine/GameEngine.h"
 
-#include "BmpFile.h"
-#include "TempDir.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -576,20 +576,15 @@ std::string BigRleBmp(int Side) {
         pixels += std::string("\0\0", 2); // end of line
     }
     pixels += std::string("\0\1", 2); // end of picture
-    std::string out = "BM";
-    PutLE(out, std::uint32_t(62 + pixels.size()), 4);
-    PutLE(out, 0, 4);
-    PutLE(out, 62, 4);
-    for (std::uint32_t field : {40u, std::uint32_t(Side), std::uint32_t(Side)}) {
-        PutLE(out, field, 4);
-    }
-    PutLE(out, 1, 2);
-    PutLE(out, 8, 2);
-    for (std::uint32_t field :
-         {1u, std::uint32_t(pixels.size()), 2835u, 2835u, 2u, 0u, 0x00000000u, 0x0000FF00u}) {
-        PutLE(out, field, 4);
-    }
-    return out + pixels;
+    BmpFile file;
+    file.Width = Side;
+    file.Height = Side;
+    file.Bits = 8;
+    file.Compression = 1;
+    file.ColorsUsed = 2;
+    file.Palette = {0x000000, 0x00FF00};
+    file.Data.assign(pixels.begin(), pixels.end());
+    return file.Contents();
 }
 
 } // namespace

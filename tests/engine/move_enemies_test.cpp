@@ -1,6 +1,6 @@
-#include "KeyedPicture.h"
-#include "TempDir.h"
 #include "engine/GameEngine.h"
+#include "tests/engine/KeyedPicture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

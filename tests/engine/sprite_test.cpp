@@ -1,6 +1,6 @@
-#include "BmpFile.h"
-#include "TempDir.h"
 #include "engine/GameEngine.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,7 @@ constexpr TColor Blue = 0x00FF0000;
 
 // A Width by Height figure of Colour on a white key: the bottom-left pixel is white.
 std::string Figure(int Width, int Height, TColor Colour) {
-    std::vector<TColor> pixels(std::size_t(Width) * Height, Colour);
-    pixels[std::size_t(Height - 1) * Width] = clWhite;
-    return Bmp24(Width, Height, pixels);
+    return KeyedBmp24(Width, Height, Colour, clWhite);
 }
 
 } // namespace

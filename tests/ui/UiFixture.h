@@ -2,8 +2,9 @@
 // What the window's tests share: a recorder of sound cues, boxes answered by the test, small
 // level files and pictures of our own, and a window made in a fresh working folder.
 
-#include "BmpFile.h"
-#include "TempDir.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
 #include "ui/unit1.h"
 
 #include <QCoreApplication>
@@ -62,9 +63,7 @@ constexpr TColor Key = 0x00FF00FF; // the transparent colour of the sprites
 
 // A square sprite of one colour whose bottom-left pixel holds the transparent key.
 inline void WriteSprite(const std::string& Name, int Size, TColor Colour) {
-    std::vector<TColor> pixels(std::size_t(Size) * Size, Colour);
-    pixels[std::size_t(Size - 1) * Size] = Key;
-    TempDir::Write(Name, Bmp24(Size, Size, pixels));
+    TempDir::Write(Name, KeyedBmp24(Size, Size, Colour, Key));
 }
 
 // Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40.
@@ -79,19 +78,10 @@ inline void WritePictures() {
     }
 }
 
-struct EnemyLine {
-    int x, y, angle, speed;
-};
-
+// A level of the pictures above: food.bmp, player.bmp and enemy.bmp.
 inline void WriteLevel(const std::string& Name, const std::string& Background, int Foods,
                        const std::vector<EnemyLine>& Enemies) {
-    std::string text = Background + "\n" + std::to_string(Foods) + "\nfood.bmp\nplayer.bmp\n" +
-                       "enemy.bmp\n" + std::to_string(Enemies.size()) + "\n";
-    for (const EnemyLine& e : Enemies) {
-        text += std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.angle) +
-                " " + std::to_string(e.speed) + "\n";
-    }
-    TempDir::Write(Name, text);
+    LevelText{Background, Foods, Enemies}.Write(Name);
 }
 
 // A mouse move delivered at once, as the window system would deliver it.

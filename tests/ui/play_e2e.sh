@@ -15,7 +15,7 @@ countdown=ffff00
 start_program play
 wait_for 20 "the intro" field_shows 300 50 "$intro"
 
-click_at 96 71 # New Game
+click_at "${new_game_button[@]}"
 wait_for 20 "level 1's countdown" field_shows 190 190 "$countdown"
 wait_for 20 "the end of the countdown" field_shows 190 190 "$one"
 for attempt in 1 2 3; do
@@ -38,9 +38,9 @@ wait_for 20 "the intro behind the final message" field_shows 300 50 "$intro"
 close_box_with_enter
 
 # Level 9: the enemy sits on the player's start, so every life goes once the countdown ends.
-click_at 132 104 # into whatlevel
+click_at "${level_box[@]}"
 xdotool key ctrl+a type 9
-click_at 76 104 # Chose Level
+click_at "${chose_level_button[@]}"
 wait_for 20 "level 9" field_shows 300 50 "$nine"
 wait_for 60 "game over and the intro" field_shows 300 50 "$intro"
 no_box_open || fail "a box opened at game over"

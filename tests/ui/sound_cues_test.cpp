@@ -1,7 +1,7 @@
 // The real sound cues: found whatever the case of their names on disk, and never an error,
 // whether the file is missing or there is no sound device at all.
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "ui/QtSoundCues.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@ player=ff0000
 wait_for 20 "the intro's background on the field" field_shows 300 50 "$intro"
 
 # The player's 20 by 20 sprite goes where the pointer is.
-xdotool mousemove "$((left + 168 + 100))" "$((top + 32 + 100))"
+xdotool mousemove "$((left + field_left + 100))" "$((top + field_top + 100))"
 wait_for 20 "the player under the pointer" field_shows 110 110 "$player"
 field_shows 300 50 "$intro" || fail "the background moved"
 

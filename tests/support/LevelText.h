@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The text of a level file as the game reads it: the background picture, the number of food
+// items, the food, player and enemy pictures, the number of enemies and a line for each.
+
+#include <string>
+#include <vector>
+
+struct EnemyLine {
+    int x, y, angle, speed;
+};
+
+struct LevelText {
+    std::string Background = "back.bmp";
+    int Foods = 0;
+    std::vector<EnemyLine> Enemies;
+    std::string Food = "food.bmp";
+    std::string Player = "player.bmp";
+    std::string Enemy = "enemy.bmp";
+
+    std::string Contents() const;
+    // Writes the contents into the file Name, relative to the working directory.
+    void Write(const std::string& Name) const;
+};

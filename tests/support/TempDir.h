@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A fresh, empty working directory for one test: the game reads its files from the working
+// directory, so each test that writes files runs in a folder of its own.
+
+#include <filesystem>
+#include <string>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Writes Bytes into the file Name, relative to the working directory.
+    static void Write(const std::string& Name, const std::string& Bytes);
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
