@@ -71,7 +71,8 @@ void THra::Draw() {
     if (ShowsCountdown(Phase)) {
         // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
         // scene below it drawn and passes on.
-        TBitmap countdown = countdownFile_.Load("cas" + std::to_string(Phase) + ".bmp");
+        TBitmap countdown;
+        countdown.LoadFromFile("cas" + std::to_string(Phase) + ".bmp");
         countdown.Transparent = true;
         Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
                      countdown);

@@ -90,9 +90,6 @@ public:
     void MovePlayer(std::int32_t X, std::int32_t Y, bool& Cleared);
     // Paints the whole scene afresh onto Canvas.
     void Draw();
-
-private:
-    PictureFile countdownFile_; // read at every drawing, decoded when it has changed
 };
 
 // The level number of a level file name: the name without its first five and its last four

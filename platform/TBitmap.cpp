@@ -59,7 +59,7 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     width_ = decoded.Width;
     height_ = decoded.Height;
     monochrome_ = decoded.BitsPerPixel == 1;
-    pixels_ = std::make_shared<const std::vector<Pixel>>(std::move(decoded.Pixels));
+    pixels_ = std::move(decoded.Pixels);
 }
 
 TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {
@@ -69,12 +69,10 @@ TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Co
     TBitmap picture;
     picture.width_ = Width;
     picture.height_ = Height;
-    std::vector<Pixel> pixels;
-    pixels.reserve(Colors.size());
+    picture.pixels_.reserve(Colors.size());
     for (TColor color : Colors) {
-        pixels.push_back(ToPixel(color));
+        picture.pixels_.push_back(ToPixel(color));
     }
-    picture.pixels_ = std::make_shared<const std::vector<Pixel>>(std::move(pixels));
     return picture;
 }
 
@@ -90,18 +88,4 @@ TColor TBitmap::TransparentColor() const {
         return clWhite;
     }
     return Pixels(0, height_ - 1);
-}
-
-const TBitmap& PictureFile::Load(const std::string& FileName) {
-    std::vector<std::uint8_t> bytes = ReadWholeFile(FileName);
-    if (held_ && bytes == bytes_) {
-        return picture_;
-    }
-    held_ = false;
-    TBitmap fresh;
-    fresh.LoadFromBytes(bytes);
-    picture_ = std::move(fresh);
-    bytes_ = std::move(bytes);
-    held_ = true;
-    return picture_;
 }

@@ -2,13 +2,11 @@
 // A picture: its size, its pixels and the mark that makes it draw transparently.
 // Pictures are loaded once and never changed after, so a sprite's size is fixed for its life.
 // The pixels are kept in the canvas's own memory form (0xFFRRGGBB, rows top-down and
-// contiguous), so drawing a row is a plain copy. They are never written after they are made:
-// copies of a picture share them, and loading gives a picture new ones.
+// contiguous), so drawing a row is a plain copy.
 
 #include "TColor.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,15 +32,9 @@ public:
 
     // One row of pixels in memory form, Width() of them; Y must lie inside the picture.
     const Pixel* Scanline(int Y) const {
-        return pixels_->data() + std::size_t(Y) * std::size_t(width_);
+        return pixels_.data() + std::size_t(Y) * std::size_t(width_);
     }
     Pixel TransparentPixel() const { return ToPixel(TransparentColor()); }
-
-    // The picture's pixel memory, the same for as long as the pixels stay the same: a canvas
-    // that holds it knows, without comparing pixels, that it is drawing a picture it has
-    // drawn before. It may be null for an empty picture.
-    using PixelStore = std::shared_ptr<const std::vector<Pixel>>;
-    const PixelStore& Store() const { return pixels_; }
 
     bool Transparent = false; // the mark
 
@@ -53,19 +45,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool monochrome_ = false;
-    PixelStore pixels_;
-};
-
-// A picture file that is read again at every load, so that a replaced or damaged file shows
-// at once, but decoded again only when its bytes differ from those of the last load: the
-// countdown reads its picture dozens of times a second, and decoding is most of the work.
-class PictureFile {
-public:
-    // The picture in FileName, exactly as TBitmap::LoadFromFile gives it, failures included.
-    const TBitmap& Load(const std::string& FileName);
-
-private:
-    std::vector<std::uint8_t> bytes_; // of the picture held, when there is one
-    TBitmap picture_;
-    bool held_ = false;
+    std::vector<Pixel> pixels_;
 };

@@ -13,7 +13,6 @@ void TTimer::SetEnabled(bool On) {
     if (!On) {
         killTimer(id_);
         id_ = 0;
-        emit SwitchedOff();
         return;
     }
     // Precise, so that the game ticks evenly rather than in bunches the system finds handy.

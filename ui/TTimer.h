@@ -20,8 +20,6 @@ signals:
     void OnTimer();
     // The timer was off and has been switched on: its period starts now.
     void SwitchedOn();
-    // The timer was on and has been switched off.
-    void SwitchedOff();
 
 protected:
     void timerEvent(QTimerEvent* Event) override;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,44 +142,6 @@ TEST(Bitmap, OneBitPictureTakesWhiteAsItsKey) {
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(canvas.Pixels(i % 3, i / 3), c.expected[std::size_t(i)])
                 << c.what << ", pixel " << i;
-        }
-    }
-}
-
-// A picture file held between loads follows the file at every load: its content, its damage
-// and its absence, and the picture it held before.
-TEST(PictureFile, FollowsTheFileAtEveryLoad) {
-    TempDir dir;
-    const std::string red = Bmp24(1, 1, {Red});
-    const std::string blue = Bmp24(2, 1, {Blue, Blue});
-    struct Step {
-        std::optional<std::string> content; // none: the file is missing
-        TColor expected;                    // OutsideColor: the load fails
-    };
-    const Step steps[] = {
-        {red, Red},
-        {red, Red},
-        {blue, Blue},
-        {red, Red},
-        {red.substr(0, 20), TBitmap::OutsideColor},
-        {red, Red},
-        {std::nullopt, TBitmap::OutsideColor},
-        {red, Red},
-    };
-    PictureFile file;
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        if (steps[i].content) {
-            TempDir::Write("cas1.bmp", *steps[i].content);
-        } else {
-            std::filesystem::remove("cas1.bmp");
-        }
-        try {
-            const TBitmap& picture = file.Load("Cas1.bmp");
-            EXPECT_EQ(picture.Pixels(0, 0), steps[i].expected) << "step " << i;
-            EXPECT_EQ(picture.Width(), steps[i].expected == Blue ? 2 : 1) << "step " << i;
-        } catch (const std::exception& failure) {
-            EXPECT_EQ(steps[i].expected, TBitmap::OutsideColor)
-                << "step " << i << ": " << failure.what();
         }
     }
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -276,7 +275,7 @@ TEST(Canvas, OnChangeFollowsEveryDrawingOperationWithThePixelsAlreadyChanged) {
 
 namespace {
 
-// The plain meaning of each operation, pixel by pixel, to hold the surface's shortcuts to.
+// The plain meaning of each operation, pixel by pixel, to hold the surface to.
 struct ModelSurface {
     int width = 0, height = 0;
     std::vector<TColor> pixels;
@@ -306,52 +305,28 @@ struct ModelSurface {
     }
 };
 
-// What a window that repaints only the places the surface reports as changed shows.
-struct Screen {
-    std::vector<Pixel> pixels;
-
-    void Repaint(TCanvas& Canvas) {
-        pixels.resize(std::size_t(Canvas.Width()) * Canvas.Height());
-        const std::vector<TCanvas::Rect> changes = Canvas.TakeChanges();
-        const Pixel* memory = Canvas.Bits();
-        for (const TCanvas::Rect& area : changes) {
-            for (int y = area.Top; y < area.Bottom; ++y) {
-                for (int x = area.Left; x < area.Right; ++x) {
-                    const std::size_t at = std::size_t(y) * Canvas.Width() + x;
-                    pixels[at] = memory[at];
-                }
-            }
-        }
-    }
-};
-
-// After a scene, the surface's memory holds the model's pixels (the window keeps a view over
-// that memory and asks for the pixels before it shows them, so they must be in that same
-// memory), and so does a window that repaints only where the surface says it changed.
-::testing::AssertionResult ShowsTheModel(TCanvas& Canvas, const Pixel* Memory, Screen& Shown,
+// After a scene, the surface's memory holds the model's pixels: the window keeps a view over
+// that memory, so they must be in that same memory.
+::testing::AssertionResult ShowsTheModel(const TCanvas& Canvas, const Pixel* Memory,
                                          const ModelSurface& Model) {
     if (Canvas.Bits() != Memory) {
         return ::testing::AssertionFailure() << "the pixels moved in memory";
     }
-    Shown.Repaint(Canvas);
     for (std::size_t i = 0; i < Model.pixels.size(); ++i) {
         const char wanted = Letter(Model.pixels[i]);
-        if (Letter(ToColor(Memory[i])) != wanted || Letter(ToColor(Shown.pixels[i])) != wanted) {
-            return ::testing::AssertionFailure()
-                   << "pixel " << i << ": " << wanted << " wanted, " << Letter(ToColor(Memory[i]))
-                   << " in memory, " << Letter(ToColor(Shown.pixels[i])) << " on the screen";
+        if (Letter(ToColor(Memory[i])) != wanted) {
+            return ::testing::AssertionFailure() << "pixel " << i << ": " << wanted
+                                                 << " wanted, " << Letter(ToColor(Memory[i]));
         }
     }
     return ::testing::AssertionSuccess();
 }
 } // namespace
 
-// The surface skips work it can prove is wasted: everything drawn before an operation that
-// covers the whole surface, and the parts of a covering picture that are still on the surface
-// from its last drawing. Long random runs of operations must leave exactly the pixels that
-// doing every operation in full leaves, whether read through Pixels between operations or
-// straight from the memory once Bits has been asked.
-TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
+// Long random runs of fills and pictures, partly off the surface, over and under each other,
+// leave exactly the pixels of the plain pixel-by-pixel meaning of each operation, whether read
+// through Pixels between operations or straight from the memory.
+TEST(Canvas, RandomScenesGiveThePixelsOfEachOperationDonePixelByPixel) {
     constexpr int width = 7;
     constexpr int height = 5;
     auto cover = [](int Width, int Height, char First) {
@@ -387,7 +362,6 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
         TCanvas canvas(width, height);
         ModelSurface model(width, height);
         const Pixel* memory = canvas.Bits();
-        Screen screen;
         for (int scene = 0; scene < 30; ++scene) {
             {
                 const int operations = pick(1, 8);
@@ -426,141 +400,7 @@ TEST(Canvas, ShortcutsGiveTheSamePixelsAsDoingEveryOperationInFull) {
                     }
                 }
             }
-            ASSERT_TRUE(ShowsTheModel(canvas, memory, screen, model))
-                << "run " << run << ", after scene " << scene;
-        }
-    }
-}
-
-// Thousands of operations with nothing covering the surface, and nobody reading it in between,
-// still end in the pixels that each of them leaves.
-TEST(Canvas, ALongRunOfSmallOperationsLeavesEveryOne) {
-    TCanvas canvas(100, 100);
-    for (int i = 0; i < 10000; ++i) {
-        canvas.Brush.Color = TColor(i);
-        canvas.FillRect(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
-    }
-    for (int i = 0; i < 10000; ++i) {
-        ASSERT_EQ(canvas.Pixels(i % 100, i / 100), TColor(i)) << "pixel " << i;
-    }
-}
-
-// The game's own kind of scene, again and again: the same cover, then sprites of which only a
-// few move between two scenes, while some are eaten from the middle, some come, some change
-// places in the stacking order, their picture or their transparency, a fill comes and goes
-// among them, and the cover shifts.
-// The surface redraws only where the scene changed; the pixels must be those of drawing every
-// scene in full, whether read in the middle of a scene or through the memory after it.
-TEST(Canvas, ScenesThatChangeALittleGiveTheSamePixelsAsDrawingThemInFull) {
-    constexpr int width = 23;
-    constexpr int height = 17;
-    Rows coverRows;
-    for (int y = 0; y < height + 2; ++y) {
-        std::string line;
-        for (int x = 0; x < width + 3; ++x) {
-            line.push_back(char('K' + (x * 3 + y) % 5));
-        }
-        coverRows.push_back(line);
-    }
-    const TBitmap cover = Picture(coverRows);
-    const std::vector<TBitmap> pictures = {
-        Picture({"AB", "BA"}, true),   Picture({"CCC", "C.C", "CDD"}, true),
-        Picture({"E", "F", "G"}),      Picture({"HHHH", "H..H", "HHHH"}, true),
-        Picture({"#I#", "I#I"}, true), Picture({"BA", "AB"}, true),
-    };
-    struct Sprite {
-        std::size_t picture;
-        int x, y;
-        bool transparent;
-    };
-    std::mt19937 random(20261217);
-    auto pick = [&](int Low, int High) {
-        return std::uniform_int_distribution<int>(Low, High)(random);
-    };
-    auto newSprite = [&] {
-        return Sprite{std::size_t(pick(0, int(pictures.size()) - 1)), pick(-3, width),
-                      pick(-3, height), pick(0, 3) != 0};
-    };
-
-    for (int run = 0; run < 20; ++run) {
-        TCanvas canvas(width, height);
-        ModelSurface model(width, height);
-        const Pixel* memory = canvas.Bits();
-        Screen screen;
-        std::vector<Sprite> sprites(std::size_t(pick(0, 12)));
-        for (Sprite& sprite : sprites) {
-            sprite = newSprite();
-        }
-        std::optional<int> fillAt; // a fill's place among the sprites, when there is one
-        int coverX = -1;           // the cover shifts now and then, and still covers the surface
-        for (int scene = 0; scene < 40; ++scene) {
-            // Between two scenes, a little changes.
-            for (int change = pick(0, 3); change > 0 && !sprites.empty(); --change) {
-                Sprite& moved = sprites[std::size_t(pick(0, int(sprites.size()) - 1))];
-                moved.x += pick(-2, 2);
-                moved.y += pick(-2, 2);
-            }
-            switch (pick(0, 9)) {
-            case 0:
-                if (!sprites.empty()) { // eaten: the last takes its place
-                    const std::size_t eaten = std::size_t(pick(0, int(sprites.size()) - 1));
-                    sprites[eaten] = sprites.back();
-                    sprites.pop_back();
-                }
-                break;
-            case 1:
-                sprites.push_back(newSprite());
-                break;
-            case 2:
-                if (sprites.size() >= 2) {
-                    std::swap(sprites[0], sprites[sprites.size() - 1]);
-                }
-                break;
-            case 3:
-                if (!sprites.empty()) {
-                    sprites[0].transparent = !sprites[0].transparent;
-                }
-                break;
-            case 4:
-                fillAt = fillAt ? std::nullopt : std::optional<int>(pick(0, 3));
-                break;
-            case 5:
-                if (!sprites.empty()) { // another picture of the same size
-                    sprites[0].picture = sprites[0].picture == 0 ? 5 : 0;
-                }
-                break;
-            case 6:
-                coverX = coverX == -1 ? -2 : -1;
-                break;
-            default:
-                break;
-            }
-
-            const int readAt = pick(-1, int(sprites.size()));
-            canvas.Brush.Color = clWhite;
-            canvas.FillRect(0, 0, 800, 600);
-            model.Fill(0, 0, 800, 600, clWhite);
-            canvas.Draw(coverX, -2, cover);
-            model.Draw(coverX, -2, cover);
-            for (std::size_t i = 0; i < sprites.size(); ++i) {
-                if (fillAt && std::size_t(*fillAt) == i) {
-                    canvas.Brush.Color = Colour('#');
-                    canvas.FillRect(2, 3, 9, 6);
-                    model.Fill(2, 3, 9, 6, Colour('#'));
-                }
-                TBitmap picture = pictures[sprites[i].picture];
-                picture.Transparent = sprites[i].transparent;
-                canvas.Draw(sprites[i].x, sprites[i].y, picture);
-                model.Draw(sprites[i].x, sprites[i].y, picture);
-                if (int(i) == readAt) {
-                    const int x = pick(0, width - 1);
-                    const int y = pick(0, height - 1);
-                    ASSERT_EQ(Letter(canvas.Pixels(x, y)),
-                              Letter(model.pixels[std::size_t(y) * width + x]))
-                        << "run " << run << ", scene " << scene << ", read at " << x << "," << y;
-                }
-            }
-            ASSERT_TRUE(ShowsTheModel(canvas, memory, screen, model))
+            ASSERT_TRUE(ShowsTheModel(canvas, memory, model))
                 << "run " << run << ", after scene " << scene;
         }
     }

@@ -1,15 +1,14 @@
-// The field's way to the screen: paced by the game's clock it is painted once per tick, where
-// it changed since, with the clock off every drawing is painted, a drawing left behind
-// when the clock stops is painted all the same, and painting the field paints nothing else.
+// The field's way to the screen: every drawing is shown as soon as the event loop is free,
+// the drawings made before then by one paint, with the canvas's own pixels; and painting the
+// field paints nothing else.
 
 #include "UiFixture.h"
 #include "ui/TImage.h"
-#include "ui/TTimer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPaintEvent>
-#include <QTimerEvent>
 
 #include <map>
 
@@ -27,13 +26,11 @@ public:
     }
 
     std::map<const QObject*, int> counts;
-    std::map<const QObject*, QRegion> lastRegion;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
             ++counts[Watched];
-            lastRegion[Watched] = static_cast<QPaintEvent*>(Event)->region();
         }
         return false;
     }
@@ -54,13 +51,6 @@ void Flush() {
     QCoreApplication::processEvents();
 }
 
-// A tick as the event loop hands it to the clock. Its id is not the clock's, so the game's
-// handler does not run: what follows is the field's own doing.
-void Tick(TTimer& Clock) {
-    QTimerEvent tick(0);
-    QCoreApplication::sendEvent(&Clock, &tick);
-}
-
 class FieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,71 +69,30 @@ protected:
 
     PaintCounter paints;
     TImage field;
-    TTimer clock{100'000}; // never ticks by itself while a test runs
 };
 
 } // namespace
 
-TEST_F(FieldTest, WhileTheClockRunsDrawingsWaitForItsTick) {
-    field.PaceWith(&clock);
-    clock.SetEnabled(true);
-    Draw();
-    Draw();
-    Draw();
+// A mouse move draws a whole scene, many operations: they reach the screen together, as soon
+// as the event loop is free, and what is painted is the canvas's latest drawing.
+TEST_F(FieldTest, TheDrawingsBeforeTheEventLoopIsFreeAreShownByOnePaint) {
+    TCanvas& canvas = *field.Canvas();
+    const TColor last = 0x0050A0F0;
+    for (TColor colour : {0x00102030u, 0x00203040u, last}) {
+        canvas.Brush.Color = colour;
+        canvas.FillRect(30, 40, 60, 70);
+    }
     EXPECT_EQ(paints.Of(&field), 0);
-    Tick(clock);
     Flush();
     EXPECT_EQ(paints.Of(&field), 1);
-    Tick(clock); // nothing was drawn since the last tick: nothing to repaint
     Flush();
-    EXPECT_EQ(paints.Of(&field), 1);
-    Tick(clock);
-    field.Canvas()->FillRect(0, 0, 10, 10); // the tick's own drawing, after the tick's event
-    Flush();
-    EXPECT_EQ(paints.Of(&field), 2);
-}
-
-// Most of the field stands still between two ticks: only where it changed is painted again.
-TEST_F(FieldTest, ATickRepaintsOnlyWhereTheFieldChanged) {
-    field.PaceWith(&clock);
-    clock.SetEnabled(true);
-    field.Canvas()->FillRect(30, 40, 35, 42);
-    field.Canvas()->FillRect(100, 100, 101, 103);
-    Tick(clock);
-    Flush();
-    EXPECT_EQ(paints.Of(&field), 1);
-    EXPECT_EQ(paints.lastRegion[&field], QRegion(30, 40, 5, 2) + QRegion(100, 100, 1, 3));
-}
-
-TEST_F(FieldTest, WithTheClockOffEveryDrawingIsPainted) {
-    field.PaceWith(&clock);
-    Draw();
-    EXPECT_EQ(paints.Of(&field), 1);
+    EXPECT_EQ(paints.Of(&field), 1); // nothing drawn since: nothing painted
     Draw();
     EXPECT_EQ(paints.Of(&field), 2);
-    clock.SetEnabled(true);
-    clock.SetEnabled(false);
-    Draw();
-    EXPECT_EQ(paints.Of(&field), 3);
-}
 
-TEST_F(FieldTest, DrawingsLeftWhenTheClockStopsArePaintedThen) {
-    field.PaceWith(&clock);
-    clock.SetEnabled(true);
-    Draw();
-    Draw();
-    EXPECT_EQ(paints.Of(&field), 0);
-    clock.SetEnabled(false); // the way a cleared level stops the clock after the last move
-    Flush();
-    EXPECT_EQ(paints.Of(&field), 1);
-    // Nothing was left after a tick had shown it all.
-    clock.SetEnabled(true);
-    Draw();
-    Tick(clock);
-    Flush();
-    clock.SetEnabled(false);
-    Flush();
-    EXPECT_EQ(paints.Of(&field), 2);
+    const QImage shown = field.grab().toImage();
+    EXPECT_EQ(shown.pixel(45, 55), ToPixel(last));
+    EXPECT_EQ(shown.pixel(29, 55), ToPixel(clWhite));
 }
 
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
