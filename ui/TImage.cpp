@@ -2,6 +2,8 @@
 
 #include "engine/GameEngine.h"
 
+#include <QColor>
+#include <QFont>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +27,13 @@ TCanvas* TImage::Canvas() {
     return canvas_.get();
 }
 
+void TImage::SetNote(const QString& Text) {
+    if (Text != note_) {
+        note_ = Text;
+        update();
+    }
+}
+
 void TImage::paintEvent(QPaintEvent* Event) {
     if (!canvas_) {
         return; // an empty image control shows the window behind it
@@ -35,10 +44,26 @@ void TImage::paintEvent(QPaintEvent* Event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = Event->rect() & QRect(0, 0, canvas_->Width(), canvas_->Height());
     painter.drawImage(area, image_, area);
+    if (!note_.isEmpty()) {
+        // A dark band across the middle keeps the note readable over any scene.
+        const QRect band(0, canvas_->Height() / 2 - 30, canvas_->Width(), 60);
+        painter.fillRect(band, QColor(0, 0, 0, 170));
+        QFont font = painter.font();
+        font.setPixelSize(24);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(band, Qt::AlignCenter, note_);
+    }
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
     emit MouseMove(int(std::floor(at.x())), int(std::floor(at.y())));
+    Event->accept();
+}
+
+void TImage::mousePressEvent(QMouseEvent* Event) {
+    emit Clicked();
     Event->accept();
 }

@@ -3,6 +3,7 @@
 #include "platform/TCanvas.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -24,14 +25,23 @@ public:
     // control.
     TCanvas* Canvas();
 
+    // A note shown over the picture, such as the pause's, painted by the field itself and
+    // never into the canvas; an empty text shows none.
+    void SetNote(const QString& Text);
+    const QString& Note() const { return note_; }
+
 signals:
     void MouseMove(int X, int Y);
+    // A mouse button went down over the field.
+    void Clicked();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;
     QImage image_; // reads canvas_'s pixels in place
+    QString note_;
 };

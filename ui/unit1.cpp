@@ -102,12 +102,16 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     connect(plocha, &TImage::MouseMove, this, &TForm1::plochaMouseMove);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
     connect(Start, &TTimer::OnTimer, this, &TForm1::StartTimer);
+    connect(plocha, &TImage::Clicked, this, &TForm1::GoOn);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &TForm1::ApplicationStateChanged);
 
     Exit->setFocus();
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    disconnect(qGuiApp, nullptr, this, nullptr); // the window is going, whatever comes
     FormDestroy();
     if (pointerHidden_) {
         ShowPointer();
@@ -171,6 +175,44 @@ void TForm1::ShowPointer() {
     }
 }
 
+void TForm1::ApplicationStateChanged(Qt::ApplicationState State) {
+    if (State == Qt::ApplicationActive) {
+        if (paused_ && Game && Game->Phase == phase::Intro) {
+            GoOn();
+        }
+        return;
+    }
+    // Our own boxes leave the application active: only another program's window, or the
+    // window minimised, makes it inactive.
+    if (State != Qt::ApplicationInactive || paused_ || !(Timer1->Enabled() || Start->Enabled())) {
+        return;
+    }
+    paused_ = true;
+    timer1WasOn_ = Timer1->Enabled();
+    startWasOn_ = Start->Enabled();
+    Timer1->SetEnabled(false);
+    Start->SetEnabled(false);
+    ShowPointer();
+    plocha->SetNote("Paused - click to go on");
+}
+
+// Each timer that ran before the pause starts a fresh period.
+void TForm1::GoOn() {
+    if (!paused_) {
+        return;
+    }
+    Guarded(Report::AtOnce, [this] {
+        EndPause();
+        Timer1->SetEnabled(timer1WasOn_);
+        Start->SetEnabled(startWasOn_);
+    });
+}
+
+void TForm1::EndPause() {
+    paused_ = false;
+    plocha->SetNote({});
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* Event) {
     FormMouseMove();
     Event->accept();
@@ -222,6 +264,9 @@ void TForm1::ChoseLevelClick() {
 }
 
 void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
+    if (paused_) {
+        return; // the player waits with the enemies, or a level could be cleared meanwhile
+    }
     Guarded(Report::OncePerLevel, [this, X, Y] {
         HidePointer();
         bool cleared = false;
@@ -311,6 +356,7 @@ void TForm1::StartTimer() {
 void PlayLevel(const std::string& FileName) {
     Form1->ForgetShownErrors();
     Form1->Sounds().Play("ding.wav");
+    Form1->EndPause(); // the timers are the level's from here, even if it fails to load
     Form1->Timer1->SetEnabled(false);
     Form1->Start->SetEnabled(false);
     Game->StartLevel(FileName);

@@ -49,6 +49,15 @@ public:
     // A level or the intro starts: every failure may show its error box again.
     void ForgetShownErrors();
 
+    // The player has gone to another program (Inactive) or come back (Active). Going away
+    // while a timer of the game runs pauses it: the timers stop, the field stands still
+    // under a note and takes no moves, until a click on the field goes on. The intro, where
+    // nothing is at stake, goes on by itself when the player is back.
+    void ApplicationStateChanged(Qt::ApplicationState State);
+    bool Paused() const { return paused_; }
+    // A level or the intro starts and sets the timers itself: a pause ends without them.
+    void EndPause();
+
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
@@ -72,12 +81,16 @@ private:
     void ShowError(Report How, const std::string& Message);
     void HidePointer();
     void ShowPointer();
+    void GoOn();
 
     std::unique_ptr<SoundCues> sounds_;
     std::unique_ptr<MessageBoxes> boxes_;
     bool errorBoxOpen_ = false;
     std::set<std::pair<Report, std::string>> shownErrors_; // by moves and ticks, this level
     bool pointerHidden_ = false;
+    bool paused_ = false;
+    bool timer1WasOn_ = false; // when the pause began
+    bool startWasOn_ = false;
 };
 
 // The main window, set as soon as it exists and cleared when it goes.
