@@ -11,9 +11,12 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPoint>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -149,6 +152,26 @@ private:
     std::vector<std::int64_t> times_;
     bool recording_ = false;
 };
+
+// Prints where Widget's top-left pixel lies on the screen, "field_at X Y", for a driver that
+// moves the pointer over it.
+inline void PrintPlace(const QWidget* Widget) {
+    const QPoint at = Widget->mapToGlobal(QPoint(0, 0));
+    std::printf("field_at %d %d\n", at.x(), at.y());
+    std::fflush(stdout);
+}
+
+// Ends the application once its standard input ends: the driver closes it when it is done.
+inline void EndWithInput() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        char ignored[64];
+        if (read(STDIN_FILENO, ignored, sizeof ignored) <= 0) {
+            input->setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+}
 
 // One stretch of measurement: wall time, CPU time and ticks between Begin and End.
 class Stretch {

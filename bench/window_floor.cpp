@@ -12,12 +12,24 @@
 //
 // With "mouse" the widget also takes the game benchmark's synthetic mouse and does nothing
 // with its moves: what delivering them costs any Qt program.
+//
+//   window_floor pointer X Y FILE   shows its window at (X, Y), draws the picture FILE of the
+//                                    working folder where the pointer is at every move and
+//                                    repaints the places it left and reached at once; once its
+//                                    first frame is on the screen and a second has passed it
+//                                    prints where its picture lies on the screen, and runs
+//                                    until its standard input ends (for pointer_latency)
+//
+// It links Qt Multimedia, as the game does, and touches it before its window is made, so that
+// the start to the first frame pays for loading the same libraries.
 
 #include "WindowProbe.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMediaDevices>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -35,24 +47,53 @@ constexpr int FrameMs = 20;
 constexpr int SettleMs = 1000;
 constexpr int TicksPerSample = 5;
 
+constexpr QRgb Ground = 0xff204080;
+
 class Picture : public QWidget {
 public:
     Picture() : image_(Side, Side, QImage::Format_RGB32) {
-        image_.fill(0xff204080);
+        image_.fill(Ground);
         setFixedSize(Side, Side);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, image_);
+    // From now on a mouse move draws Sprite at the pointer, its bottom-left colour left out,
+    // and repaints at once where it was and where it is.
+    void Follow(const QImage& Sprite) {
+        sprite_ = Sprite.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = sprite_.pixel(0, sprite_.height() - 1);
+        for (int y = 0; y < sprite_.height(); ++y) {
+            for (int x = 0; x < sprite_.width(); ++x) {
+                if (sprite_.pixel(x, y) == key) {
+                    sprite_.setPixel(x, y, 0);
+                }
+            }
+        }
     }
-    void mouseMoveEvent(QMouseEvent* Event) override { Event->accept(); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        QPainter painter(this);
+        painter.drawImage(Event->rect(), image_, Event->rect());
+    }
+    void mouseMoveEvent(QMouseEvent* Event) override {
+        Event->accept();
+        if (sprite_.isNull()) {
+            return;
+        }
+        const QRect now(Event->position().toPoint(), sprite_.size());
+        QPainter painter(&image_);
+        painter.fillRect(shown_, Ground);
+        painter.drawImage(now.topLeft(), sprite_);
+        update(shown_ | now);
+        shown_ = now;
+    }
 
 private:
     QImage image_;
+    QImage sprite_;
+    QRect shown_;
 };
 
 } // namespace
@@ -61,14 +102,21 @@ int main(int argc, char* argv[]) {
     windowbench::Milestone("main");
     const std::string mode = argc > 1 ? argv[1] : "0";
     const bool follow = mode == "follow";
+    const bool pointer = mode == "pointer";
     const bool withMouse = follow && argc > 2 && std::string(argv[2]) == "mouse";
     const int placeArgument = withMouse ? 3 : 2;
     const int x = argc > placeArgument ? std::atoi(argv[placeArgument]) : 0;
     const int y = argc > placeArgument + 1 ? std::atoi(argv[placeArgument + 1]) : 0;
 
     QApplication application(argc, argv);
+    // Asks nothing of the sound system: it only makes the program load Qt Multimedia now.
+    volatile auto touch = &QMediaDevices::defaultAudioOutput;
+    (void)touch;
     windowbench::Milestone("application");
     Picture picture;
+    if (pointer) {
+        picture.Follow(QImage(argc > 4 ? argv[4] : "penguin.bmp"));
+    }
     windowbench::Milestone("window");
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
@@ -100,6 +148,11 @@ int main(int argc, char* argv[]) {
     });
     new windowbench::FirstFrame(&picture, [&](std::int64_t At) {
         windowbench::PrintFigure("first_frame_at_ns", double(At));
+        if (pointer) {
+            windowbench::EndWithInput();
+            QTimer::singleShot(SettleMs, [&] { windowbench::PrintPlace(&picture); });
+            return;
+        }
         if (!follow) {
             QApplication::quit(); // started for its first frame alone
             return;
@@ -114,7 +167,7 @@ int main(int argc, char* argv[]) {
             input.setEnabled(true);
         });
     });
-    windowbench::GiveUpAfter(follow ? 3600 : 60);
+    windowbench::GiveUpAfter(follow || pointer ? 3600 : 60);
     frames.start(FrameMs);
     picture.move(x, y);
     picture.show();
