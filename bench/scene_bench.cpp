@@ -8,9 +8,9 @@
 // that a burst of load from a neighbour on a shared machine does not tilt one side. The ratios
 // are printed at the end.
 
-#include "BmpFile.h"
-#include "TempDir.h"
 #include "engine/GameEngine.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <QImage>
 #include <QPainter>

@@ -8,6 +8,9 @@
 
 #include "FuzzCheck.h"
 #include "engine/GameEngine.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,56 +25,6 @@
 
 namespace {
 
-void PutLE(std::string& Out, std::uint32_t Value, int Bytes) {
-    for (int i = 0; i < Bytes; ++i) {
-        Out.push_back(static_cast<char>((Value >> (8 * i)) & 0xFF));
-    }
-}
-
-// A bottom-up bitmap with a 40-byte header. Bits 24 takes Rows as $00BBGGRR colours; 1, 4 and
-// 8 take them as palette indexes into Palette.
-std::string Bitmap(int Width, int Height, int Bits, const std::vector<std::uint32_t>& Palette,
-                   const std::vector<std::uint32_t>& Rows) {
-    const int stride = (Width * Bits + 31) / 32 * 4;
-    const int offset = 54 + 4 * static_cast<int>(Palette.size());
-    std::string out = "BM";
-    PutLE(out, static_cast<std::uint32_t>(offset + stride * Height), 4);
-    PutLE(out, 0, 4);
-    PutLE(out, static_cast<std::uint32_t>(offset), 4);
-    PutLE(out, 40, 4);
-    PutLE(out, static_cast<std::uint32_t>(Width), 4);
-    PutLE(out, static_cast<std::uint32_t>(Height), 4);
-    PutLE(out, 1, 2);
-    PutLE(out, static_cast<std::uint32_t>(Bits), 2);
-    PutLE(out, 0, 4);
-    PutLE(out, static_cast<std::uint32_t>(stride * Height), 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, static_cast<std::uint32_t>(Palette.size()), 4);
-    PutLE(out, 0, 4);
-    for (const std::uint32_t colour : Palette) {
-        PutLE(out, (colour >> 16 & 0xFF) | (colour & 0xFF00) | (colour & 0xFF) << 16, 4);
-    }
-    for (int y = Height - 1; y >= 0; --y) {
-        std::string row(static_cast<std::size_t>(stride), '\0');
-        for (int x = 0; x < Width; ++x) {
-            const std::uint32_t value = Rows[static_cast<std::size_t>(y * Width + x)];
-            if (Bits == 24) {
-                row[static_cast<std::size_t>(x * 3)] = static_cast<char>(value >> 16 & 0xFF);
-                row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>(value >> 8 & 0xFF);
-                row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>(value & 0xFF);
-            } else {
-                const int bit = x * Bits;
-                const int shift = 8 - Bits - bit % 8;
-                row[static_cast<std::size_t>(bit / 8)] = static_cast<char>(
-                    row[static_cast<std::size_t>(bit / 8)] | static_cast<int>(value) << shift);
-            }
-        }
-        out += row;
-    }
-    return out;
-}
-
 // A large picture in a small file, 8-bit run-length encoded: bands of two colours, so that a
 // level can ask for many big pictures without the harness writing megabytes.
 std::string BigRlePicture(int Side) {
@@ -84,25 +37,7 @@ std::string BigRlePicture(int Side) {
         pixels += std::string("\0\0", 2); // end of line
     }
     pixels += std::string("\0\1", 2); // end of picture
-    std::string out = "BM";
-    const int offset = 54 + 2 * 4;
-    PutLE(out, static_cast<std::uint32_t>(offset + static_cast<int>(pixels.size())), 4);
-    PutLE(out, 0, 4);
-    PutLE(out, static_cast<std::uint32_t>(offset), 4);
-    PutLE(out, 40, 4);
-    PutLE(out, static_cast<std::uint32_t>(Side), 4);
-    PutLE(out, static_cast<std::uint32_t>(Side), 4);
-    PutLE(out, 1, 2);
-    PutLE(out, 8, 2);
-    PutLE(out, 1, 4); // RLE8
-    PutLE(out, static_cast<std::uint32_t>(pixels.size()), 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, 2, 4);
-    PutLE(out, 0, 4);
-    PutLE(out, 0x00203040, 4);
-    PutLE(out, 0x00E0D0C0, 4);
-    return out + pixels;
+    return Rle8Bmp(Side, Side, {0x203040, 0xE0D0C0}, {pixels.begin(), pixels.end()}).Contents();
 }
 
 // A picture whose colours or indexes run through 0..Count-1, so no two neighbours match and
@@ -116,19 +51,8 @@ std::vector<std::uint32_t> Pattern(int Width, int Height, std::uint32_t Count,
     return rows;
 }
 
-void WriteFile(const std::string& Name, const std::string& Bytes) {
-    std::ofstream(Name, std::ios::binary) << Bytes;
-}
-
 // A level that loads: the record the input replaces holds sprites of its own.
-constexpr const char* BaseLevel = "back.bmp\n"
-                                  "3\n"
-                                  "food.bmp\n"
-                                  "player.bmp\n"
-                                  "enemy.bmp\n"
-                                  "2\n"
-                                  "10 20 45 3\n"
-                                  "300 50 200 5\n";
+const LevelText BaseLevel = {"back.bmp", 3, {{10, 20, 45, 3}, {300, 50, 200, 5}}};
 constexpr const char* BaseLevelFile = "level1.txt";
 constexpr const char* InputLevelFile = "level2.txt";
 
@@ -136,31 +60,26 @@ constexpr const char* InputLevelFile = "level2.txt";
 // and a few files, a folder, a named pipe and a device that are not pictures at all.
 class Workshop {
 public:
-    Workshop() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kryolana-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr, "a private working folder");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-
-        const std::vector<std::uint32_t> grey = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF};
-        WriteFile("back.bmp", Bitmap(40, 30, 24, {}, Pattern(40, 30, 7, 0x102030)));
-        WriteFile("food.bmp", Bitmap(6, 6, 8, grey, Pattern(6, 6, 4, 1)));
-        WriteFile("player.bmp", Bitmap(10, 10, 24, {}, Pattern(10, 10, 5, 0x332211)));
-        WriteFile("enemy.bmp", Bitmap(8, 8, 1, {0x000000, 0xFFFFFF}, Pattern(8, 8, 2, 1)));
-        WriteFile("Ice.Bmp", Bitmap(5, 3, 4, grey, Pattern(5, 3, 3, 1)));
+    Workshop() {
+        const std::vector<TColor> grey = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF};
+        TempDir::Write("back.bmp", Bmp24(40, 30, Pattern(40, 30, 7, 0x102030)));
+        TempDir::Write("food.bmp", IndexedBmp(6, 6, 8, grey, Pattern(6, 6, 4, 1)).Contents());
+        TempDir::Write("player.bmp", Bmp24(10, 10, Pattern(10, 10, 5, 0x332211)));
+        TempDir::Write("enemy.bmp",
+                       IndexedBmp(8, 8, 1, {0x000000, 0xFFFFFF}, Pattern(8, 8, 2, 1)).Contents());
+        TempDir::Write("Ice.Bmp", IndexedBmp(5, 3, 4, grey, Pattern(5, 3, 3, 1)).Contents());
         for (const char* countdown : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-            WriteFile(countdown, Bitmap(21, 12, 24, {}, Pattern(21, 12, 3, 0x405060)));
+            TempDir::Write(countdown, Bmp24(21, 12, Pattern(21, 12, 3, 0x405060)));
         }
-        WriteFile("big.bmp", BigRlePicture(512));
-        WriteFile("empty.bmp", "");
-        WriteFile("short.bmp", "BM\x10");
-        WriteFile("bad.bmp", "GIF89a, not a bitmap at all");
+        TempDir::Write("big.bmp", BigRlePicture(512));
+        TempDir::Write("empty.bmp", "");
+        TempDir::Write("short.bmp", "BM\x10");
+        TempDir::Write("bad.bmp", "GIF89a, not a bitmap at all");
         std::filesystem::create_directory("dir");
-        WriteFile("dir/food.bmp", Bitmap(3, 3, 24, {}, Pattern(3, 3, 9, 0x0F0F0F)));
+        TempDir::Write("dir/food.bmp", Bmp24(3, 3, Pattern(3, 3, 9, 0x0F0F0F)));
         Require(mkfifo("pipe.bmp", 0600) == 0, "a named pipe");
         std::filesystem::create_symlink("/dev/zero", "zero.bmp");
-        WriteFile(BaseLevelFile, BaseLevel);
+        BaseLevel.Write(BaseLevelFile);
         // Level files that are no regular files are refused at once, without blocking.
         Require(mkfifo("pipe.txt", 0600) == 0, "a named pipe");
         std::filesystem::create_symlink("/dev/zero", "zero.txt");
@@ -176,17 +95,9 @@ public:
             }
         }
     }
-    ~Workshop() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Workshop(const Workshop&) = delete;
-    Workshop& operator=(const Workshop&) = delete;
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
+    TempDir folder_;
 };
 
 // The first food that is still there, or the middle of the field.
@@ -234,7 +145,7 @@ void Load(THra& Game, const char* FileName) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     static const Workshop workshop;
-    WriteFile(InputLevelFile, std::string(reinterpret_cast<const char*>(Data), Size));
+    TempDir::Write(InputLevelFile, std::string(reinterpret_cast<const char*>(Data), Size));
     if (Size > 0 && Data[Size - 1] == 0) {
         std::filesystem::resize_file(InputLevelFile, Size + (std::uintmax_t{64} << 20));
     }

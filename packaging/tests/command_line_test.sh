@@ -10,7 +10,7 @@ set -euo pipefail
 program=$1
 data=$2
 
-source "$(dirname "$0")/../../tests/shell_lib.sh"
+source "$(dirname "$0")/../../tests/support/shell_lib.sh"
 
 make_work_folder
 failures=0

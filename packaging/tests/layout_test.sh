@@ -12,7 +12,7 @@ cmake=$1
 build=$2
 source=$3
 
-source "$(dirname "$0")/../../tests/shell_lib.sh"
+source "$(dirname "$0")/../../tests/support/shell_lib.sh"
 
 require_tools desktop-file-validate appstreamcli man
 make_work_folder

@@ -7,7 +7,7 @@
 set -euo pipefail
 source=$3
 
-source "$(dirname "$0")/../../tests/shell_lib.sh"
+source "$(dirname "$0")/../../tests/support/shell_lib.sh"
 
 require_tools reuse
 make_work_folder

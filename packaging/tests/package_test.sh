@@ -11,7 +11,7 @@ cmake=$1
 build=$2
 cpack="$(dirname "$cmake")/cpack"
 
-source "$(dirname "$0")/../../tests/shell_lib.sh"
+source "$(dirname "$0")/../../tests/support/shell_lib.sh"
 
 require_tools "$cpack" dpkg-deb dpkg-shlibdeps file lintian
 make_work_folder

@@ -12,16 +12,10 @@ set -euo pipefail
 cmake=$1
 build=$2
 
-source "$(dirname "$0")/../../tests/shell_lib.sh"
+source "$(dirname "$0")/../../tests/support/shell_lib.sh"
 
 require_tools Xvfb xdotool import convert gio
-
-if [ -z "${KRYOLANA_INSTALL_DISPLAY:-}" ]; then
-    exec env KRYOLANA_INSTALL_DISPLAY=1 \
-        bash "$(dirname "$0")/../../tests/with_x_server.sh" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
+run_under_x_server "$0" "$@"
 make_work_folder
 
 fail() {
@@ -61,24 +55,15 @@ find_probes() {
     [ ${#probes[@]} -gt 0 ] || fail "the intro's background in $1 is white at every probe"
 }
 
-windows() { xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null || true; }
-window_found() {
-    win=$(windows | head -n 1)
-    [ -n "$win" ]
-}
-
 intro_shown() {
-    import -window root "$work/screen.png" 2>/dev/null || return 1
+    take_screenshot || return 1
     local probe x y colour
     for probe in "${probes[@]}"; do
         read -r x y colour <<<"$probe"
-        [ "$(convert "$work/screen.png" -format "%[hex:u.p{$((left + 168 + x)),$((top + 32 + y))}]" info: |
-            tr 'A-F' 'a-f')" = "$colour" ] && return 0
+        [ "$(shot_colour $((field_left + x)) $((field_top + y)))" = "$colour" ] && return 0
     done
     return 1
 }
-
-program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
 
 # check_game HOW FOLDER: the game's window has opened; checks what runs, that it plays the
 # levels in FOLDER and shows their intro, then ends it with Exit.
@@ -89,12 +74,10 @@ check_game() {
         fail "$how: the running program is $(realpath "/proc/$pid/exe")"
     [ "$(realpath "/proc/$pid/cwd")" = "$(realpath "$folder")" ] ||
         fail "$how: the game runs in $(realpath "/proc/$pid/cwd")"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    left=$X
-    top=$Y
+    find_client_corner
     wait_for 30 "$how: the intro on the field" intro_shown
-    [ "$(windows | wc -l)" -eq 1 ] || fail "$how: a box opened beside the window"
-    xdotool mousemove "$((left + 96))" "$((top + 169))" click 1
+    no_box_open || fail "$how: a box opened beside the window"
+    click_at "${exit_button[@]}"
     wait_for 30 "$how: the game to end" program_ended
 }
 

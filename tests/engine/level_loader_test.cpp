@@ -576,15 +576,7 @@ std::string BigRleBmp(int Side) {
         pixels += std::string("\0\0", 2); // end of line
     }
     pixels += std::string("\0\1", 2); // end of picture
-    BmpFile file;
-    file.Width = Side;
-    file.Height = Side;
-    file.Bits = 8;
-    file.Compression = 1;
-    file.ColorsUsed = 2;
-    file.Palette = {0x000000, 0x00FF00};
-    file.Data.assign(pixels.begin(), pixels.end());
-    return file.Contents();
+    return Rle8Bmp(Side, Side, {0x000000, 0x00FF00}, {pixels.begin(), pixels.end()}).Contents();
 }
 
 } // namespace

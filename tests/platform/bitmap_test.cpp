@@ -1,11 +1,12 @@
-#include "BmpFile.h"
-#include "TempDir.h"
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,37 +19,8 @@ constexpr TColor Blue = 0x00FF0000;
 
 // A 3 by 2 picture of one bit per pixel with the two palette colours given; pixels, top row
 // first, are palette indexes.
-std::string Bmp1(TColor Colour0, TColor Colour1, const std::vector<int>& TopDown) {
-    constexpr int width = 3;
-    constexpr int height = 2;
-    constexpr int stride = 4;
-    std::string out = "BM";
-    PutLE(out, 14 + 40 + 8 + stride * height, 4);
-    PutLE(out, 0, 4);
-    PutLE(out, 14 + 40 + 8, 4);
-    PutLE(out, 40, 4);
-    PutLE(out, width, 4);
-    PutLE(out, height, 4);
-    PutLE(out, 1, 2);
-    PutLE(out, 1, 2); // one bit per pixel
-    PutLE(out, 0, 4);
-    PutLE(out, stride * height, 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, 2835, 4);
-    PutLE(out, 2, 4);
-    PutLE(out, 0, 4);
-    for (TColor c : {Colour0, Colour1}) { // palette entries are blue, green, red, 0
-        PutLE(out, ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF), 4);
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        std::uint32_t bits = 0;
-        for (int x = 0; x < width; ++x) {
-            bits |= std::uint32_t(TopDown[std::size_t(y * width + x)]) << (7 - x);
-        }
-        PutLE(out, bits, 1);
-        PutLE(out, 0, stride - 1);
-    }
-    return out;
+std::string Bmp1(TColor Colour0, TColor Colour1, const std::vector<std::uint32_t>& TopDown) {
+    return IndexedBmp(3, 2, 1, {Colour0, Colour1}, TopDown).Contents();
 }
 
 } // namespace
@@ -122,7 +94,7 @@ TEST(Bitmap, OneBitPictureTakesWhiteAsItsKey) {
         TColor colour0, colour1;
         std::vector<TColor> expected; // drawn over red, top row first
     };
-    const std::vector<int> indexes = {1, 0, 1, 0, 1, 0}; // bottom-left is index 0
+    const std::vector<std::uint32_t> indexes = {1, 0, 1, 0, 1, 0}; // bottom-left is index 0
     const Case cases[] = {
         {"black and white", clBlack, clWhite, {Red, clBlack, Red, clBlack, Red, clBlack}},
         {"no white in the palette", Blue, Green, {Green, Blue, Green, Blue, Green, Blue}},

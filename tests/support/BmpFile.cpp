@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -117,6 +118,18 @@ std::vector<TColor> KeyedColours(int Width, int Height, TColor Color, TColor Key
 
 std::string KeyedBmp24(int Width, int Height, TColor Color, TColor Key) {
     return Bmp24(Width, Height, KeyedColours(Width, Height, Color, Key));
+}
+
+BmpFile Rle8Bmp(int Width, int Height, std::vector<std::uint32_t> Palette, ByteVector Stream) {
+    BmpFile file;
+    file.Width = Width;
+    file.Height = Height;
+    file.Bits = 8;
+    file.Compression = 1;
+    file.ColorsUsed = std::uint32_t(Palette.size());
+    file.Palette = std::move(Palette);
+    file.Data = std::move(Stream);
+    return file;
 }
 
 BmpFile IndexedBmp(int Width, int Height, std::uint16_t Bits, const std::vector<TColor>& Palette,

@@ -48,6 +48,10 @@ std::vector<TColor> KeyedColours(int Width, int Height, TColor Color, TColor Key
 // A 24-bit sprite of one colour whose bottom-left pixel holds the transparent Key.
 std::string KeyedBmp24(int Width, int Height, TColor Color, TColor Key);
 
+// An 8-bit run-length encoded picture: Stream is its pixel data as stored, Palette as in
+// BmpFile, a colour for each index the stream uses.
+BmpFile Rle8Bmp(int Width, int Height, std::vector<std::uint32_t> Palette, ByteVector Stream);
+
 // A bottom-up picture of 1, 4 or 8 bits a pixel: Indexes, top row first, point into Palette.
 BmpFile IndexedBmp(int Width, int Height, std::uint16_t Bits, const std::vector<TColor>& Palette,
                    const std::vector<std::uint32_t>& TopDown);

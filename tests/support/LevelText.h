@@ -13,7 +13,7 @@ struct EnemyLine {
 struct LevelText {
     std::string Background = "back.bmp";
     int Foods = 0;
-    std::vector<EnemyLine> Enemies;
+    std::vector<EnemyLine> Enemies = {};
     std::string Food = "food.bmp";
     std::string Player = "player.bmp";
     std::string Enemy = "enemy.bmp";

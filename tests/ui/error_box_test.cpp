@@ -3,7 +3,7 @@
 // again and again shows its box once a level, and the real box opens at once whatever its
 // text, fits on the screen and keeps its button off the field.
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "ui/QtMessageBoxes.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // the drawings made before then by one paint, with the canvas's own pixels; and painting the
 // field paints nothing else.
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "ui/TImage.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // cleared levels, the end of the game, chosen levels and the failures on the way. Time is
 // the test's to give: each tick is a direct call of the timer's handler.
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>

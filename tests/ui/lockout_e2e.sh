@@ -13,7 +13,7 @@ one=408020
 # The main window is the one at 241,130, where the program puts it; a box goes elsewhere.
 find_main_window() {
     local id
-    for id in $(xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null); do
+    for id in $(kryolana_windows); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
         if [ "$X" -eq 241 ] && [ "$Y" -eq 130 ]; then
             win=$id left=$X top=$Y
@@ -23,19 +23,19 @@ find_main_window() {
     return 1
 }
 
-# The open box lies wholly beside, below or above the field (client area 168,32, 400 by 400).
+# The open box lies wholly beside, below or above the field.
 box_clear_of_field() {
-    local box field_left=$((left + 168)) field_top=$((top + 32))
-    box=$(xdotool search --onlyvisible --name '^Kryolana$' | grep -v "^$win\$" | head -n 1)
+    local box screen_left=$((left + field_left)) screen_top=$((top + field_top))
+    box=$(kryolana_windows | grep -v "^$win\$" | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$box")"
-    [ $((X + WIDTH)) -le "$field_left" ] || [ "$X" -ge $((field_left + 400)) ] ||
-        [ $((Y + HEIGHT)) -le "$field_top" ] || [ "$Y" -ge $((field_top + 400)) ]
+    [ $((X + WIDTH)) -le "$screen_left" ] || [ "$X" -ge $((screen_left + field_size)) ] ||
+        [ $((Y + HEIGHT)) -le "$screen_top" ] || [ "$Y" -ge $((screen_top + field_size)) ]
 }
 
 start_program lockout
 wait_for 20 "the main window" find_main_window
 wait_for 20 "the intro" field_shows 300 50 "$intro"
-click_at 96 71 # New Game
+click_at "${new_game_button[@]}"
 wait_for 20 "the error box of level 1" box_open
 box_clear_of_field || fail "the error box lies over the field"
 close_box_with_enter
@@ -49,7 +49,7 @@ wait_for 20 "the main window" find_main_window
 wait_for 20 "the error box of the intro" box_open
 box_clear_of_field || fail "the error box lies over the field"
 close_box_with_enter
-click_at 96 71 # New Game: level 1 is an ordinary level here
+click_at "${new_game_button[@]}" # level 1 is an ordinary level here
 wait_for 20 "level 1 on the field" field_shows 300 50 "$one"
 no_box_open || fail "a box opened in level 1"
 exit_program

@@ -6,7 +6,9 @@
 //   lockout level1.txt (or with intro-lockout, level0.txt) holds an enemy whose speed fails
 //           every game tick; the other of the two is an ordinary level
 
-#include "BmpFile.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdio>
 #include <string>
@@ -16,9 +18,7 @@ namespace {
 constexpr TColor Key = 0x00FF00FF;
 
 void WriteSprite(const std::string& Name, int Size, TColor Colour) {
-    std::vector<TColor> pixels(std::size_t(Size) * Size, Colour);
-    pixels[std::size_t(Size - 1) * Size] = Key;
-    TempDir::Write(Name, Bmp24(Size, Size, pixels));
+    TempDir::Write(Name, KeyedBmp24(Size, Size, Colour, Key));
 }
 
 void WriteCommon() {
@@ -29,8 +29,7 @@ void WriteCommon() {
     for (const char* name : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
         WriteSprite(name, 40, 0x0000FFFF);
     }
-    TempDir::Write("level0.txt", "intro.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n"
-                                 "20 300 90 1\n");
+    LevelText{"intro.bmp", 0, {{20, 300, 90, 1}}}.Write("level0.txt");
 }
 
 } // namespace
@@ -45,19 +44,17 @@ int main(int argc, char* argv[]) {
     if (set == "lockout" || set == "intro-lockout") {
         const bool intro = set == "intro-lockout";
         WriteBmp24("one.bmp", 400, 400, 0x00208040);
-        TempDir::Write("level1.txt", "one.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
-        TempDir::Write(intro ? "level0.txt" : "level1.txt",
-                       std::string(intro ? "intro.bmp" : "one.bmp") +
-                           "\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n24 40 90 2147483647\n");
+        LevelText{"one.bmp", 1}.Write("level1.txt");
+        LevelText{intro ? "intro.bmp" : "one.bmp", 0, {{24, 40, 90, 2147483647}}}.Write(
+            intro ? "level0.txt" : "level1.txt");
     }
     if (set == "play") {
         WriteBmp24("one.bmp", 400, 400, 0x00208040);
         WriteBmp24("two.bmp", 400, 400, 0x00404080);
         WriteBmp24("nine.bmp", 400, 400, 0x00202080);
-        TempDir::Write("level1.txt", "one.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
-        TempDir::Write("level2.txt", "two.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
-        TempDir::Write("level9.txt", "nine.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n"
-                                     "200 200 0 0\n");
+        LevelText{"one.bmp", 3}.Write("level1.txt");
+        LevelText{"two.bmp", 2}.Write("level2.txt");
+        LevelText{"nine.bmp", 1, {{200, 200, 0, 0}}}.Write("level9.txt");
     }
     return 0;
 }

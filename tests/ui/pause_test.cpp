@@ -3,7 +3,7 @@
 // stands, under a note on the field, and a click on the field goes on with everything as it
 // was. The application's state changes are handed to the window directly, as Qt would.
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 #include "ui/QtMessageBoxes.h"
 

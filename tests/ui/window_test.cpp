@@ -1,7 +1,7 @@
 // The window: its description, its state after start, the field, the timers, the pointer
 // rule, the error box and the ways the program ends.
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "ui/QtMessageBoxes.h"
 
 #include <QAbstractEventDispatcher>

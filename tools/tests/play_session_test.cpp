@@ -2,7 +2,7 @@
 // The bot in the window, on simulated time: each way an attempt ends, read from the window.
 
 #include "engine/GameEngine.h"
-#include "tests/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/UiFixture.h"
 #include "tools/PlaySession.h"
 
