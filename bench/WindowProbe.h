@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window benchmark measures inside a running Qt program, the same way in the game
 // and in the bare floor program beside it: the ticks of one timer, the CPU time and the

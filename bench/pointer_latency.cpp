@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer to screen: how long after the pointer moves the player's picture is on the screen at
 // the new place, for the game and for a floor program that repaints at once, side by side.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one whole scene takes to draw, beside two yardsticks measured in the same run:
 // the same scene composed by QPainter the way a Qt program would do it, and one memcpy of a
 // 400 by 400 frame, the least any full redraw can cost. The scene is a 400 by 400 opaque

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How smooth and light the running game is, beside the floor: the cheapest Qt program that
 // shows a 400 by 400 picture at 50 frames a second (window_floor).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's window is measured against: the cheapest Qt Widgets program that shows a
 // 400 by 400 picture at 50 frames a second. One widget paints one RGB32 image at natural size,
 // and a 20 ms timer asks for a repaint, nothing else. It prints the same figures as the game's

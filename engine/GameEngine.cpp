@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameEngine.h"
 
 THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)

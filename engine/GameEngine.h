@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game engine: sprites, the game record with its phase counter, level loading, the
 // contact test, enemy motion, player movement and eating, and drawing the scene. It knows

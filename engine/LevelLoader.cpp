@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a level and reading its file into the game record.
 //
 // A load that fails part-way leaves the record as far as it got: what was replaced before

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact test, one tick of enemy flight and the player's move with its eating.
 //
 // The arithmetic here is deliberately exact about precision and rounding: enemy paths are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The harnesses' way of saying "this must never happen": a broken promise of the code under
 // test aborts, which libFuzzer and the replay both report as a crash with the input kept.

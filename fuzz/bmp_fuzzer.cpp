@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds raw bytes to the bitmap reader, the way a picture file that a player shares reaches
 // it, then draws the picture the way a sprite is drawn. Errors the reader raises are fine;
 // crashes, leaks, undefined behaviour, hangs and huge allocations are not, and neither is a

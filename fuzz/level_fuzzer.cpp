@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds level files to the level loader the way a shared level reaches the game: the input is
 // written as a level file into a private working folder that holds a few pictures of our own,
 // and the game record plays it. The game then goes on in whatever state the load left, as it

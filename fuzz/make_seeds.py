@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets: small bitmaps of every kind the reader takes,
 level files, and number texts. All of it is made here, by us; run it again after changing it.
 The fuzzers add their own finds to the same folders, so this never deletes anything."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds text to the game's one text-to-integer rule (level files, level numbers, the numbers
 // typed into the window). Beyond "no crash", it holds the rule to what it promises wherever
 // the promise is plain: decimal texts are checked against an exact reading of their own,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz harness over saved inputs without libFuzzer, so that the ordinary g++ test build
 // replays every corpus file under its sanitizers: an input that once crashed a reader stays a
 // test for good. Each argument is a file or a folder of files; folders are read in name order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own reader of Windows bitmap files. It works on bytes so that tests and the fuzzer can
 // feed it directly; opening the file is TBitmap's business.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's failures: each is an exception carrying the message that the error box shows.
 // The message is kept exactly as raised; the box adds the closing full stop itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names in the game's files are matched against the names on disk without regard to
 // letter case, so a level written on a case-blind system still finds "Cat.BMP" as "cat.bmp".

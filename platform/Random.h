@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one pseudo-random generator of the program: a 32-bit linear congruential generator.
 // Only the level loader draws from it; tests set RandSeed to predict where food appears.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one rule for turning text into a whole number, shared by level files, level
 // numbers and the numbers typed into the window.

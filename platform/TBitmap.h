@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture: its size, its pixels and the mark that makes it draw transparently.
 // Pictures are loaded once and never changed after, so a sprite's size is fixed for its life.

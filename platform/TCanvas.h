@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of the playing field. It owns its pixels and keeps them in the form the
 // window shows without a copy: 32-bit 0xFFRRGGBB pixels, rows one after another with no gap

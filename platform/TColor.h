@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the game names them ($00BBGGRR), and the pixel form that pictures and the
 // canvas keep in memory (0xFFRRGGBB, what Qt's RGB32 images read without a copy).

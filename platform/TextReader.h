@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Level files are read the way the game has always read its text files: whole lines, and
 // integers that may stand anywhere after any amount of blank space. The reader works on a

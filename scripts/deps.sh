@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run and scripts/test: makes sure the Debian packages they name are
 # installed. As root it installs what is missing; as anyone else it prints the one line to
 # run and stops.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the asset maker into a fresh folder and fails unless every file it makes is
 # byte-identical to the one kept in the repository, and no kept file is missing.
 #   cmake -DMAKE_ASSETS=<program> -DDATA=<data> -DICONS=<icons> -DOUT=<scratch> -P CheckAssets.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simple player for play-tests: it plays a level as a person would with a mouse. It heads
 // for the nearest food, shies away from enemies it sees coming, moves the pointer at most

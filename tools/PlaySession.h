@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bot of PlayBot.h playing in the game's own window, offscreen and on simulated time, so

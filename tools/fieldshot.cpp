@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the playing field as the game's window shows it, a given number of ticks into a level
 // that the play-test bot is playing: the README's picture of a level in play comes from here.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes every picture, sound and level of the game, and the icons for installing it, from
 // code. The same bytes come out on every run, so the files kept in the repository can be
 // checked against what this program makes now.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless play-test: the bot of PlayBot.h plays every level many times in the game's own
 // window, offscreen, and the table it prints says how often each level is cleared and how
 // long that takes. It is how the levels' difficulty is tuned: the clear rate should fall

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long play of the real game window, to show that nothing piles up over time. The window
 // runs on Qt's offscreen platform in a folder of levels, with its own sound cues and message
 // boxes, while a synthetic mouse plays level after level: it clears levels, loses its lives,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures made in memory for sprites in tests: one colour with a white bottom-left pixel, so
 // that the sprite draws in its colour and lets the scene through where it is white.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempDir.h"

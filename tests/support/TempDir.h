@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty working directory for one test: the game reads its files from the working

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the shell tests share: skipping when a tool is missing, a scratch folder that goes at
 # exit together with the program under test, waiting on a condition with a deadline, and for

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a virtual X server of its own. Xvfb picks a free display itself and
 # names it only once it accepts connections (-displayfd), so tests run side by side or one
 # right after another never race for a display number, as xvfb-run -a can.

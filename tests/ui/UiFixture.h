@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window's tests share: a recorder of sound cues, boxes answered by the test, small
 // level files and pictures of our own, and a window made in a fresh working folder.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: runs the calling script again inside a virtual X server and
 # starts the real program in a folder of test files; the rest comes from the shell tests'
 # own library. Every wait polls a condition with a deadline; nothing waits a fixed time.

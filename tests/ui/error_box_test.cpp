@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box never locks the player out: a tick or a mouse move that fails the same way
 // again and again shows its box once a level, and the real box opens at once whatever its

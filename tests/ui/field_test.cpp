@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field's way to the screen: every drawing is shown as soon as the event loop is free,
 // the drawings made before then by one paint, with the canvas's own pixels; and painting the
 // field paints nothing else.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game flow driven through the window's handlers: new game, countdown, hits, extra lives,
 // cleared levels, the end of the game, chosen levels and the failures on the way. Time is
 // the test's to give: each tick is a direct call of the timer's handler.

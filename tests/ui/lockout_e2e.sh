@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server never locks the player out. An enemy whose speed
 # fails every game tick shows its error box once, clear of the field; after OK the buttons

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tests need a QApplication; without a display they use Qt's offscreen platform.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a small set of levels and pictures of our own into the working folder, for the
 // end-to-end tests that drive the real program:
 //   window  an intro whose background fills the field, with one slow enemy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server with a window manager pauses while the player is
 # away: in level 1, another program's window is made the active one; the field stops changing

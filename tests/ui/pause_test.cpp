@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pause while the player is away: the application going inactive stops the game where it
 // stands, under a note on the field, and a click on the field goes on with everything as it

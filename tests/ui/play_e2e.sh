@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server plays a small level set through: a new game, the
 # countdown, the pointer swept over the field until each level is cleared, the boxes closed
 # with the keyboard, the final message over the intro; then a level whose enemy waits on the

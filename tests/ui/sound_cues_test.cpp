@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound cues: found whatever the case of their names on disk, and never an error,
 // whether the file is missing or there is no sound device at all.
 

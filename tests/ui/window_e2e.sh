@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kryolana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under a virtual X server: it opens on the intro, the player follows the
 # pointer over the field, the intro's enemy flies, and Exit ends the program.
 set -euo pipefail

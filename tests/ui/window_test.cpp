@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: its description, its state after start, the field, the timers, the pointer
 // rule, the error box and the ways the program ends.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pictures, drawn from code: backgrounds, the player, food, enemies, the
 // countdown digits and the icons for installing the game. One look throughout: cold and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sine, cosine and exponential built from nothing but +, -, * and / on doubles. The C
 // library's versions may differ by an ulp between builds (the compiler folds constants with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own writers of the three file formats the game's content uses: Windows bitmaps
 // (24 bits, uncompressed), PNG (RGBA, stored deflate blocks, so no compressor is needed and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's levels: the intro scene and the levels of a game, written from a short plan of
 // each (pictures, amount of food, how many enemies and how fast). Enemies are placed by a

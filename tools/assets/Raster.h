@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small painter for the game's artwork. Shapes are signed distance functions (negative
 // inside) in "design units" of the picture being drawn; the raster takes several samples per

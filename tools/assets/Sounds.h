@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound cues, made by additive synthesis: bells, mallets and soft pads, each
 // partial a sine with its own exponential decay. Every cue starts from silence with a short

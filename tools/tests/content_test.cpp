@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files in data/: every level loads through the engine and is fair at its
 // start, every sprite keeps its key colour outside the figure only, and every sound cue is a
 // plain, clean, short WAV.

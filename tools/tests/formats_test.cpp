@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset maker's own file writers and arithmetic, checked against independent readers and
 // published check values rather than against themselves.
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bot in the window, on simulated time: each way an attempt ends, read from the window.
 
