@@ -147,7 +147,7 @@ void TForm1::ShowError(Report How, const std::string& Message) {
     if (errorBoxOpen_) {
         return;
     }
-    if (How != Report::AtOnce && !shownErrors_.emplace(How, Message).second) {
+    if (How == Report::AfterTheTick && !shownErrors_.insert(Message).second) {
         return;
     }
     errorBoxOpen_ = true;
@@ -269,7 +269,7 @@ void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
     if (paused_) {
         return; // the player waits with the enemies, or a level could be cleared meanwhile
     }
-    Guarded(Report::OncePerLevel, [this, X, Y] {
+    Guarded(Report::AtOnce, [this, X, Y] {
         HidePointer();
         bool cleared = false;
         Game->MovePlayer(X, Y, cleared);

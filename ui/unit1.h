@@ -66,15 +66,14 @@ protected:
 private:
     // How a failure caught by the guard reaches the error box.
     enum class Report {
-        // At once, every time: an event the player sets off one at a time, such as a click.
+        // At once, every time: a click, or a mouse move over the field. The box opens clear
+        // of the field, so after OK the pointer rests off the field and the buttons stay in
+        // reach.
         AtOnce,
-        // At once, for the mouse moves over the field. They come by the hundred, and one that
-        // fails fails again on the next move: a failure shown once is not shown again until a
-        // level or the intro starts, so that the player can always reach the buttons.
-        OncePerLevel,
-        // Once per level as well, for the timer ticks, which fail again every 20 ms; and after
-        // the event: Qt does not tick a timer again while its own tick is still being handled,
-        // so a box opened inside a tick would freeze that timer while it is open.
+        // For the timer ticks, which fail again every 20 ms: a failure shown once is not shown
+        // again until a level or the intro starts, so that the player can always reach the
+        // buttons. And after the event: Qt does not tick a timer again while its own tick is
+        // still being handled, so a box opened inside a tick would freeze that timer.
         AfterTheTick,
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
@@ -88,7 +87,7 @@ private:
     std::unique_ptr<SoundCues> sounds_;
     std::unique_ptr<MessageBoxes> boxes_;
     bool errorBoxOpen_ = false;
-    std::set<std::pair<Report, std::string>> shownErrors_; // by moves and ticks, this level
+    std::set<std::string> shownErrors_; // by the ticks, this level
     bool pointerHidden_ = false;
     bool paused_ = false;
     bool timer1WasOn_ = false; // when the pause began

@@ -62,25 +62,17 @@ TEST_F(ErrorBoxTest, ATickThatAlwaysFailsShowsItsBoxOnceALevel) {
     EXPECT_EQ(boxes->shown.size(), 4u); // with "Zadany level neexistuje!!!"
 }
 
-TEST_F(ErrorBoxTest, AMoveThatAlwaysFailsShowsEachFailureOnceALevel) {
+// Unlike a tick, a move fails only when the player moves over the field, and the box opens
+// clear of it: each failing move shows its box.
+TEST_F(ErrorBoxTest, AMoveThatAlwaysFailsShowsEveryTime) {
     MakeGame();
     WriteLevel("level1.txt", "back1.bmp", 1, {});
     form->NewGameClick();
     form->Difficulty->setText("abc");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         MoveMouse(form->plocha, {380, 10 * i});
     }
-    EXPECT_EQ(boxes->shown, Errors("'abc' is not a valid integer value.", 1));
-
-    form->Difficulty->setText("xyz"); // another failure shows
-    MoveMouse(form->plocha, {380, 0});
-    MoveMouse(form->plocha, {380, 10});
-    ASSERT_EQ(boxes->shown.size(), 2u);
-    EXPECT_EQ(boxes->shown[1].text, "'xyz' is not a valid integer value.");
-
-    form->NewGameClick(); // and after a level starts, the same one again
-    MoveMouse(form->plocha, {380, 0});
-    EXPECT_EQ(boxes->shown.size(), 3u);
+    EXPECT_EQ(boxes->shown, Errors("'abc' is not a valid integer value.", 3));
 }
 
 TEST_F(ErrorBoxTest, AClickShowsEveryFailure) {

@@ -388,9 +388,9 @@ TEST_F(FlowTest, LevelNumberThatIsNotANumberStopsAtTheLevelsEnd) {
         form->StartTimer();
     }
     MoveToEmptySpot();
-    MoveToEmptySpot(); // fails the same way again, and shows no second box
+    MoveToEmptySpot(); // every move that fails shows its box
     EXPECT_EQ(boxes->shown,
-              (std::vector<ShownBox>(1, {true, "'x' is not a valid integer value."})));
+              (std::vector<ShownBox>(2, {true, "'x' is not a valid integer value."})));
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(form->memo->toPlainText(), "memo");
 }
