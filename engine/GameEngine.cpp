@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GameEngine.h"
+#include "engine/GameEngine.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 
 THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)
     : X(X), Y(Y), Bitmap(std::make_unique<TBitmap>()) {
@@ -23,13 +26,13 @@ THra::THra(std::int32_t Lives, std::int32_t Points, TCanvas* Canvas)
 
 void THra::CountDown(bool& Done) {
     Done = false;
-    if (Phase < 0) {
+    if (Phase < phase::Play) {
         ++Phase;
     }
-    if (Phase > 0) {
+    if (Phase > phase::Play) {
         --Phase;
     }
-    if (Phase == 0) {
+    if (Phase == phase::Play) {
         Done = true;
     }
 }
@@ -42,7 +45,7 @@ constexpr std::int32_t GroundBottom = 600;
 constexpr std::int32_t FieldCentre = FieldSize / 2;
 
 bool ShowsCountdown(std::int32_t Phase) {
-    return Phase >= 1 && Phase <= 4;
+    return Phase >= 1 && Phase <= phase::CountdownCeiling;
 }
 
 } // namespace

@@ -5,13 +5,13 @@
 // contact test, enemy motion, player movement and eating, and drawing the scene. It knows
 // nothing of windows; the window calls these operations and reacts to what they report.
 
-#include "../platform/Errors.h"
-#include "../platform/FileLookup.h"
-#include "../platform/Random.h"
-#include "../platform/StrToInt.h"
-#include "../platform/TBitmap.h"
-#include "../platform/TCanvas.h"
-#include "../platform/TColor.h"
+#include "platform/Errors.h"
+#include "platform/FileLookup.h"
+#include "platform/Random.h"
+#include "platform/StrToInt.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,9 @@ constexpr std::int32_t Intro = 6;
 constexpr std::int32_t CountdownStart = 3;
 constexpr std::int32_t Play = 0;
 constexpr std::int32_t Grace = -1;
+// The highest value that counts as the countdown: from 1 up to it the countdown picture of
+// the value is drawn, and above it (the intro) the one-second timer's tick is ignored.
+constexpr std::int32_t CountdownCeiling = 4;
 } // namespace phase
 
 // A picture at a position on the field. The player is one; enemies and food add to it.

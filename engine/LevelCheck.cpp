@@ -12,6 +12,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
 #include "platform/TBitmap.h"
+#include "platform/TColor.h"
 #include "platform/TextReader.h"
 
 #include <algorithm>

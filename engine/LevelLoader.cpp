@@ -7,9 +7,13 @@
 // room for sprites not yet made, so a level asking for absurdly many sprites costs memory
 // only for those actually made, and one whose picture cannot be loaded fails at once.
 
-#include "GameEngine.h"
+#include "engine/GameEngine.h"
 
-#include "../platform/TextReader.h"
+#include "platform/Errors.h"
+#include "platform/Random.h"
+#include "platform/StrToInt.h"
+#include "platform/TBitmap.h"
+#include "platform/TextReader.h"
 
 #include <array>
 #include <string>
@@ -45,19 +49,19 @@ private:
     std::int64_t used_ = 0;
 };
 
-// Gives a sprite list its new length ahead of filling it. Entries up to the new length keep
-// their sprites until they are overwritten; the entries beyond the old length would hold no
-// sprite, so they are not made at all but added as their sprites are made (Put).
+// Checks a sprite count read from the file and drops a list's entries beyond it, ahead of
+// filling the list. Entries up to the count keep their sprites until they are overwritten;
+// entries the list does not hold yet are added as their sprites are made (Put).
 template <class Sprite>
-void SetLength(std::vector<std::unique_ptr<Sprite>>& List, std::int32_t Length) {
-    if (Length < 0) {
+void TrimToCount(std::vector<std::unique_ptr<Sprite>>& List, std::int32_t Count) {
+    if (Count < 0) {
         throw ERangeError("Range check error");
     }
-    if (Length > MaxSprites) {
+    if (Count > MaxSprites) {
         throw ERangeError("Too many sprites in the level file: at most 10000 of a kind");
     }
-    if (List.size() > static_cast<std::size_t>(Length)) {
-        List.resize(static_cast<std::size_t>(Length));
+    if (List.size() > static_cast<std::size_t>(Count)) {
+        List.resize(static_cast<std::size_t>(Count));
     }
 }
 
@@ -112,7 +116,7 @@ void THra::LoadLevel() {
 
     const std::int32_t foodCount = reader.ReadCount();
     const std::string foodPicture = reader.ReadLine();
-    SetLength(Foods, foodCount);
+    TrimToCount(Foods, foodCount);
     for (std::int32_t i = 0; i < foodCount; ++i) {
         const std::int32_t y = Random(FoodPlaces);
         const std::int32_t x = Random(FoodPlaces);
@@ -128,7 +132,7 @@ void THra::LoadLevel() {
 
     const std::string enemyPicture = reader.ReadLine();
     const std::int32_t enemyCount = reader.ReadCount();
-    SetLength(Enemies, enemyCount);
+    TrimToCount(Enemies, enemyCount);
     for (std::int32_t j = 0; j < enemyCount; ++j) {
         std::array<std::int32_t, 4> values{}; // X, Y, Angle, Speed
         reader.ReadIntegerLine(values);

@@ -7,7 +7,8 @@
 // same way every time. Integer steps that extreme level data could push past 32 bits wrap
 // the way 32-bit machine arithmetic does, never through signed overflow.
 
-#include "GameEngine.h"
+#include "engine/GameEngine.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // crashes, leaks, undefined behaviour, hangs and huge allocations are not, and neither is a
 // decoded picture that breaks the reader's own promises.
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/BmpReader.h"
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"

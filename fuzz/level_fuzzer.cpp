@@ -8,8 +8,11 @@
 // allocations are not. An input that ends in a zero byte goes on with zero bytes far past
 // anything the reader takes, in a sparse file: an endless level file.
 
-#include "FuzzCheck.h"
 #include "engine/GameEngine.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/Errors.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"

@@ -5,7 +5,7 @@
 // the promise is plain: decimal texts are checked against an exact reading of their own,
 // short hexadecimal texts against their bit pattern, and StrToInt against ParseNumber.
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/Errors.h"
 #include "platform/StrToInt.h"
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpReader.h"
+#include "platform/BmpReader.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
+#include "platform/TColor.h"
 
 #include <algorithm>
 #include <array>

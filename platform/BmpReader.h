@@ -4,7 +4,7 @@
 // Our own reader of Windows bitmap files. It works on bytes so that tests and the fuzzer can
 // feed it directly; opening the file is TBitmap's business.
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Errors.h"
+#include "platform/Errors.h"
 
 std::string FormatMessage(const std::string& Pattern, const std::string& Argument) {
     for (const char* placeholder : {"%s", "%d"}) {
@@ -9,4 +9,11 @@ std::string FormatMessage(const std::string& Pattern, const std::string& Argumen
         }
     }
     return Pattern;
+}
+
+std::string ErrorBoxText(const std::string& Message) {
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') {
+        return Message + ".";
+    }
+    return Message;
 }

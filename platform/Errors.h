@@ -55,3 +55,7 @@ public:
 
 // Formats a message with one %s (or %d) placeholder, the way every error text of the game does.
 std::string FormatMessage(const std::string& Pattern, const std::string& Argument);
+
+// The error box's text for a failure's message: a full stop is added unless the message
+// already ends in a character whose code is not above the full stop's.
+std::string ErrorBoxText(const std::string& Message);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StrToInt.h"
+#include "platform/StrToInt.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 namespace {
 

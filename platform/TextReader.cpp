@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextReader.h"
+#include "platform/TextReader.h"
 
-#include "Errors.h"
-#include "FileLookup.h"
-#include "StrToInt.h"
+#include "platform/Errors.h"
+#include "platform/FileLookup.h"
+#include "platform/StrToInt.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,10 +6,10 @@
 //
 //   make_assets <data folder> <icon folder>
 
-#include "assets/Artwork.h"
-#include "assets/FileFormats.h"
-#include "assets/Levels.h"
-#include "assets/Sounds.h"
+#include "tools/assets/Artwork.h"
+#include "tools/assets/FileFormats.h"
+#include "tools/assets/Levels.h"
+#include "tools/assets/Sounds.h"
 
 #include <exception>
 #include <filesystem>

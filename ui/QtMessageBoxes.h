@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtSoundCues.h"
+#include "ui/QtSoundCues.h"
 
 #include "platform/FileLookup.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SoundCues.h"
+#include "ui/SoundCues.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TTimer.h"
+#include "ui/TTimer.h"
 
 #include "platform/Errors.h"
 

@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "QtMessageBoxes.h"
-#include "QtSoundCues.h"
+#include "engine/GameEngine.h"
+#include "platform/Errors.h"
+#include "platform/FileLookup.h"
+#include "platform/Random.h"
+#include "platform/StrToInt.h"
+#include "ui/QtMessageBoxes.h"
+#include "ui/QtSoundCues.h"
 
 #include <QApplication>
 #include <QFont>
@@ -59,13 +64,6 @@ void ApplyPixelHeights(QWidget* Window) {
 void UseWindowFonts() {
     QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans",
                                                  "Nimbus Sans", "Helvetica", "DejaVu Sans"});
-}
-
-std::string ErrorBoxText(const std::string& Message) {
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') {
-        return Message + ".";
-    }
-    return Message;
 }
 
 TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> Boxes,
@@ -341,7 +339,7 @@ void TForm1::Timer1Timer() {
 
 void TForm1::StartTimer() {
     Guarded(Report::AfterTheTick, [this] {
-        if (Game->Phase > 4) {
+        if (Game->Phase > phase::CountdownCeiling) {
             return; // the intro has no countdown
         }
         bool done = false;

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageBoxes.h"
-#include "SoundCues.h"
-#include "TImage.h"
-#include "TTimer.h"
 #include "engine/GameEngine.h"
+#include "ui/MessageBoxes.h"
+#include "ui/SoundCues.h"
+#include "ui/TImage.h"
+#include "ui/TTimer.h"
 #include "ui_unit1.h"
 
 #include <QWidget>
@@ -104,10 +104,6 @@ extern std::unique_ptr<THra> Game;
 void PlayLevel(const std::string& FileName);
 // Replaces the game record with a fresh one and shows the intro scene.
 void ShowIntro();
-
-// The error box's text for a failure's message: a full stop is added unless the message
-// already ends in a character whose code is not above the full stop's.
-std::string ErrorBoxText(const std::string& Message);
 
 // Makes the window's "MS Sans Serif" fall back to a similar sans-serif face.
 void UseWindowFonts();

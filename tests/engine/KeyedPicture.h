@@ -5,6 +5,7 @@
 // that the sprite draws in its colour and lets the scene through where it is white.
 
 #include "platform/TBitmap.h"
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include "engine/GameEngine.h"
 
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempDir.h"
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
 
+#include "platform/Errors.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempDir.h"
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 #include "tests/engine/KeyedPicture.h"
 #include "tests/support/TempDir.h"
 

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempDir.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BmpReader.h"
 #include "platform/Errors.h"
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 
 #include <gtest/gtest.h>

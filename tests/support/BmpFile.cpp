@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/BmpFile.h"
 
+#include "platform/TColor.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 // What the window's tests share: a recorder of sound cues, boxes answered by the test, small
 // level files and pictures of our own, and a window made in a fresh working folder.
 
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"

@@ -8,6 +8,7 @@
 //   lockout level1.txt (or with intro-lockout, level0.txt) holds an enemy whose speed fails
 //           every game tick; the other of the two is an ordinary level
 
+#include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"

@@ -6,6 +6,8 @@
 
 #include "tests/ui/UiFixture.h"
 
+#include "engine/GameEngine.h"
+#include "platform/TCanvas.h"
 #include "ui/QtMessageBoxes.h"
 
 #include <QAbstractEventDispatcher>

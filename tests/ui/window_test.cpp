@@ -3,6 +3,9 @@
 // The window: its description, its state after start, the field, the timers, the pointer
 // rule, the error box and the ways the program ends.
 
+#include "platform/Errors.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/QtMessageBoxes.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Artwork.h"
+#include "tools/assets/Artwork.h"
 
-#include "DetMath.h"
+#include "tools/assets/DetMath.h"
 
 #include <cmath>
 #include <utility>

@@ -5,7 +5,7 @@
 // countdown digits and the icons for installing the game. One look throughout: cold and
 // bright, every figure with a dark navy outline so it reads on light ice and dark sky alike.
 
-#include "Raster.h"
+#include "tools/assets/Raster.h"
 
 #include <string>
 #include <vector>

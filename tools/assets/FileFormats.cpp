@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileFormats.h"
+#include "tools/assets/FileFormats.h"
 
 #include <algorithm>
 #include <array>

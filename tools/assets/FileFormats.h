@@ -6,7 +6,7 @@
 // the bytes never depend on a library's version) and WAVE (16-bit PCM, the plain format
 // tag 1 that every reader takes).
 
-#include "Raster.h"
+#include "tools/assets/Raster.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Levels.h"
+#include "tools/assets/Levels.h"
 
-#include "Raster.h"
+#include "tools/assets/Raster.h"
 
 #include <string>
 

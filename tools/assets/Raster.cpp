@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Raster.h"
+#include "tools/assets/Raster.h"
 
-#include "DetMath.h"
+#include "tools/assets/DetMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,9 @@
 // plain, clean, short WAV.
 
 #include "engine/GameEngine.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 // The asset maker's own file writers and arithmetic, checked against independent readers and
 // published check values rather than against themselves.
 
-#include "assets/DetMath.h"
-#include "assets/FileFormats.h"
+#include "tools/assets/DetMath.h"
+#include "tools/assets/FileFormats.h"
 #include "platform/BmpReader.h"
+#include "platform/TColor.h"
 
 #include <gtest/gtest.h>
 
