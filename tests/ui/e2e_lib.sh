@@ -20,11 +20,15 @@ fail() {
     exit 1
 }
 
-# Starts the program in a fresh folder holding the named set of test files and finds its
+# start_program SET [COMMAND...]: starts the program in a fresh folder holding the named set
+# of test files, changed first by COMMAND run in that folder if one is given, and finds its
 # window; sets win, left and top (the client area's corner on the screen).
 start_program() {
     mkdir "$work/files"
     (cd "$work/files" && "$maker" "$1")
+    if [ $# -gt 1 ]; then
+        (cd "$work/files" && "${@:2}")
+    fi
     # A start that dies before its window shows (seen rarely, with no X display to be had
     # at that instant) is tried again, and said so, rather than waited on for a minute.
     local attempt

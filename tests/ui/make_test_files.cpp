@@ -7,6 +7,7 @@
 //           and no enemies, and level9.txt whose enemy waits on the player's start
 //   lockout level1.txt (or with intro-lockout, level0.txt) holds an enemy whose speed fails
 //           every game tick; the other of the two is an ordinary level
+//   damage  the intro and an ordinary level1.txt, for the test to damage one of the two
 
 #include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
@@ -39,15 +40,18 @@ void WriteCommon() {
 
 int main(int argc, char* argv[]) {
     const std::string set = argc > 1 ? argv[1] : "";
-    if (set != "window" && set != "play" && set != "lockout" && set != "intro-lockout") {
-        std::fprintf(stderr, "usage: ui_test_files window|play|lockout|intro-lockout\n");
+    if (set != "window" && set != "play" && set != "lockout" && set != "intro-lockout" &&
+        set != "damage") {
+        std::fprintf(stderr, "usage: ui_test_files window|play|lockout|intro-lockout|damage\n");
         return 2;
     }
     WriteCommon();
-    if (set == "lockout" || set == "intro-lockout") {
-        const bool intro = set == "intro-lockout";
+    if (set == "lockout" || set == "intro-lockout" || set == "damage") {
         WriteBmp24("one.bmp", 400, 400, 0x00208040);
         LevelText{"one.bmp", 1}.Write("level1.txt");
+    }
+    if (set == "lockout" || set == "intro-lockout") {
+        const bool intro = set == "intro-lockout";
         LevelText{intro ? "intro.bmp" : "one.bmp", 0, {{24, 40, 90, 2147483647}}}.Write(
             intro ? "level0.txt" : "level1.txt");
     }
