@@ -61,7 +61,8 @@ bool EnterLevelFolder(const QString& Argument) {
 // A program that has no such folder beside it, as in the build tree, stays where it started.
 void EnterInstalledData() {
     const std::filesystem::path data =
-        std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
+        std::filesystem::path(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
         KRYOLANA_DATA_FROM_PROGRAM;
     if (FileExists((data / "level0.txt").string())) {
         std::error_code ignored;

@@ -140,7 +140,8 @@ void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const N
                     (x > 0 && Picture.Pixels(x, height - 1) == transparent);
     }
     for (int y = 0; y < height - 1 && !elsewhere; ++y) {
-        elsewhere = Picture.Pixels(0, y) == transparent || Picture.Pixels(width - 1, y) == transparent;
+        elsewhere =
+            Picture.Pixels(0, y) == transparent || Picture.Pixels(width - 1, y) == transparent;
     }
     if (!elsewhere) {
         Warnings.push_back({Source.Line, What + " " + Source.Name +
@@ -192,11 +193,10 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelWalk& Walk) {
         }
         const std::int64_t speed = std::abs(std::int64_t{enemy.Speed});
         if (speed > std::min(width, height)) {
-            warnings.push_back(
-                {line, who + " moves " + std::to_string(speed) +
-                           " pixels a tick, more than its picture's shorter side (" +
-                           std::to_string(std::min(width, height)) +
-                           "): it can pass through the player"});
+            warnings.push_back({line, who + " moves " + std::to_string(speed) +
+                                          " pixels a tick, more than its picture's shorter side (" +
+                                          std::to_string(std::min(width, height)) +
+                                          "): it can pass through the player"});
         }
     }
     std::stable_sort(warnings.begin(), warnings.end(),

@@ -127,7 +127,8 @@ bool TextReader::HasByte() {
         sourceDone_ = true;
         return false;
     }
-    filled_ = source_.Read(std::span(buffer_.data(), std::min(buffer_.size(), MaxFileSize - taken_)));
+    filled_ =
+        source_.Read(std::span(buffer_.data(), std::min(buffer_.size(), MaxFileSize - taken_)));
     taken_ += filled_;
     sourceDone_ = filled_ == 0;
     return !sourceDone_;

@@ -101,11 +101,10 @@ void ShowBox(QMessageBox::Icon Icon, const std::string& Text, const QWidget* Kee
 
 QString DisplayText(const std::string& Text) {
     // Shortened before it is converted, so a text of any length costs no more than a copy.
-    const std::string shortened =
-        Text.size() <= MaxShownCharacters
-            ? Text
-            : Text.substr(0, ShownEndCharacters) + " ... " +
-                  Text.substr(Text.size() - ShownEndCharacters);
+    const std::string shortened = Text.size() <= MaxShownCharacters
+                                      ? Text
+                                      : Text.substr(0, ShownEndCharacters) + " ... " +
+                                            Text.substr(Text.size() - ShownEndCharacters);
     QStringList lines = QString::fromLocal8Bit(shortened).split(QLatin1Char('\n'));
     if (lines.size() > MaxShownLines) {
         const qsizetype keep = MaxShownLines / 2;
