@@ -38,7 +38,7 @@ ByteVector BmpFile::Build() const {
         Put(info, Bits, 2);
         if (HeaderSize >= 40) {
             Put(info, Compression, 4);
-            Put(info, std::uint32_t(Data.size()), 4);
+            Put(info, std::uint32_t(ImageSize >= 0 ? std::size_t(ImageSize) : Data.size()), 4);
             Put(info, 2835, 4); // 72 dots per inch, in dots per metre
             Put(info, 2835, 4);
             Put(info, ColorsUsed, 4);
@@ -53,6 +53,11 @@ ByteVector BmpFile::Build() const {
         }
     }
     info.resize(std::max<std::size_t>(info.size(), HeaderSize), 0);
+    if (HeaderSize >= 108 && ColorSpace != 0) {
+        for (int i = 0; i < 4; ++i) {
+            info[56 + std::size_t(i)] = std::uint8_t(ColorSpace >> (8 * i));
+        }
+    }
     if (!masksInside) {
         for (std::uint32_t mask : Masks) {
             Put(info, mask, 4);

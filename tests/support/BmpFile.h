@@ -22,7 +22,9 @@ struct BmpFile {
     std::uint16_t Bits = 24;
     std::uint32_t Compression = 0;
     std::uint32_t ColorsUsed = 0;
+    std::int64_t ImageSize = -1;        // -1: the pixel data's size; 0 is allowed uncompressed
     std::vector<std::uint32_t> Masks;   // inside a header of 52 or more bytes, else after it
+    std::uint32_t ColorSpace = 0;       // after the four masks of a 108-byte or longer header
     std::vector<std::uint32_t> Palette; // 0x00RRGGBB, as stored: see PaletteEntry
     std::size_t Gap = 0;                // bytes between the palette and the pixel data
     ByteVector Data;                    // pixel data as stored
