@@ -68,12 +68,17 @@ std::uint32_t Rgb24(int x, int y) {
     return PaletteEntry(Rgb(40 * x % 256, 70 * y % 256, x * y * 30 % 256));
 }
 
-std::vector<TColor> Greys16() {
-    std::vector<TColor> greys;
-    for (int i = 0; i < 16; ++i) {
-        greys.push_back(Rgb(i * 17, i * 17, i * 17));
+// Count colours, Colour(i) the i-th.
+template <class Fn> std::vector<TColor> Colours(int Count, Fn Colour) {
+    std::vector<TColor> colours;
+    for (int i = 0; i < Count; ++i) {
+        colours.push_back(Colour(i));
     }
-    return greys;
+    return colours;
+}
+
+std::vector<TColor> Greys16() {
+    return Colours(16, [](int i) { return Rgb(i * 17, i * 17, i * 17); });
 }
 
 std::vector<std::uint32_t> Entries(const std::vector<TColor>& Colours) {
@@ -84,9 +89,10 @@ std::vector<std::uint32_t> Entries(const std::vector<TColor>& Colours) {
     return entries;
 }
 
-// A picture of 16 bits or more a pixel, bottom-up, whose header gives no pixel data size when
-// ImageSize is 0 (an uncompressed file may leave it out).
-BmpFile Direct(int Width, int Height, std::uint16_t Bits, ByteVector Data, std::int64_t ImageSize) {
+// A picture of 16 bits or more a pixel from its pixel data as stored. An uncompressed file's
+// header may give 0 for the data's size: ImageSize 0.
+BmpFile Direct(int Width, int Height, std::uint16_t Bits, ByteVector Data,
+               std::int64_t ImageSize = -1) {
     BmpFile file;
     file.Width = Width;
     file.Height = Height;
@@ -110,24 +116,19 @@ void AddBmpSeeds(std::vector<Seed>& Seeds) {
     AddBmp(Seeds, "pal4.bmp", IndexedBmp(7, 4, 4, Greys16(), Indexes(7, 4, [](int x, int y) {
                                              return (x * 3 + y) % 16;
                                          })));
-    std::vector<TColor> colours20;
-    for (int i = 0; i < 20; ++i) {
-        colours20.push_back(Rgb(i * 12, 255 - i * 12, i * 50 % 256));
-    }
+    const auto colours20 =
+        Colours(20, [](int i) { return Rgb(i * 12, 255 - i * 12, i * 50 % 256); });
     AddBmp(Seeds, "pal8.bmp", IndexedBmp(5, 5, 8, colours20, Indexes(5, 5, [](int x, int y) {
                                              return (x * 5 + y) % 20;
                                          })));
 
     // 16 bits: 5-5-5 without masks, and 5-6-5 through masks after the header.
-    AddBmp(
-        Seeds, "rgb555.bmp",
-        Direct(5, 3, 16,
-               Rows(5, 3, 2, [](int x, int y) { return (x * 6) << 10 | (y * 9) << 5 | (x + y); }),
-               -1));
-    BmpFile bitfields = Direct(
-        5, 3, 16,
-        Rows(5, 3, 2, [](int x, int y) { return (x * 6) << 11 | (y * 20) << 5 | (x + 3 * y); }),
-        -1);
+    AddBmp(Seeds, "rgb555.bmp", Direct(5, 3, 16, Rows(5, 3, 2, [](int x, int y) {
+                                           return (x * 6) << 10 | (y * 9) << 5 | (x + y);
+                                       })));
+    BmpFile bitfields = Direct(5, 3, 16, Rows(5, 3, 2, [](int x, int y) {
+                                   return (x * 6) << 11 | (y * 20) << 5 | (x + 3 * y);
+                               }));
     bitfields.Compression = 3;
     bitfields.Masks = {0xF800, 0x07E0, 0x001F};
     AddBmp(Seeds, "bitfields565.bmp", bitfields);
@@ -138,7 +139,7 @@ void AddBmpSeeds(std::vector<Seed>& Seeds) {
 
     // Version 4 header (108 bytes) with its masks inside, alpha included, and the sRGB space.
     BmpFile v4 =
-        Direct(3, 2, 32, Rows(3, 2, 4, [](int x, int y) { return 0x80000000u | Rgb24(x, y); }), -1);
+        Direct(3, 2, 32, Rows(3, 2, 4, [](int x, int y) { return 0x80000000u | Rgb24(x, y); }));
     v4.HeaderSize = 108;
     v4.Compression = 3;
     v4.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
@@ -149,19 +150,16 @@ void AddBmpSeeds(std::vector<Seed>& Seeds) {
     v5.HeaderSize = 124;
     AddBmp(Seeds, "v5_rgb24.bmp", v5);
     // Version 3 header (56 bytes): masks inside the header, 16 bits of 4-4-4-4.
-    BmpFile v3 = Direct(
-        4, 2, 16,
-        Rows(4, 2, 2, [](int x, int y) { return 0xF000 | (x * 4) << 8 | (y * 7) << 4 | x; }), -1);
+    BmpFile v3 = Direct(4, 2, 16, Rows(4, 2, 2, [](int x, int y) {
+                            return 0xF000 | (x * 4) << 8 | (y * 7) << 4 | x;
+                        }));
     v3.HeaderSize = 56;
     v3.Compression = 3;
     v3.Masks = {0x0F00, 0x00F0, 0x000F, 0xF000};
     AddBmp(Seeds, "v3_bitfields16.bmp", v3);
 
     // Run-length compressed, 8 bits: runs, an absolute run, a delta, line ends, the end mark.
-    std::vector<TColor> colours8;
-    for (int i = 0; i < 8; ++i) {
-        colours8.push_back(Rgb(i * 30, 200 - i * 20, 40 + i * 25));
-    }
+    const auto colours8 = Colours(8, [](int i) { return Rgb(i * 30, 200 - i * 20, 40 + i * 25); });
     AddBmp(Seeds, "rle8.bmp",
            Rle8Bmp(6, 4, Entries(colours8),
                    {3, 1, 2, 2, 0, 0, // row 0: 1 1 1 2 2, end of line
@@ -185,19 +183,16 @@ void AddBmpSeeds(std::vector<Seed>& Seeds) {
     AddBmp(Seeds, "rle4.bmp", rle4);
 
     // OS/2 core header (12 bytes) with three-byte palette entries, and one with 24 bits.
-    std::vector<TColor> colours6;
-    for (int i = 0; i < 6; ++i) {
-        colours6.push_back(Rgb(i * 20, 255 - i * 40, i * 40));
-    }
+    const auto colours6 = Colours(6, [](int i) { return Rgb(i * 20, 255 - i * 40, i * 40); });
     BmpFile core8 =
         IndexedBmp(5, 3, 8, colours6, Indexes(5, 3, [](int x, int y) { return (x + y) % 6; }));
     core8.HeaderSize = 12;
     AddBmp(Seeds, "os2_core8.bmp", core8);
-    BmpFile core24 = Direct(3, 2, 24, Rows(3, 2, 3, Rgb24), -1);
+    BmpFile core24 = Direct(3, 2, 24, Rows(3, 2, 3, Rgb24));
     core24.HeaderSize = 12;
     AddBmp(Seeds, "os2_core24.bmp", core24);
     // OS/2 2.x header cut to 16 bytes, 24 bits.
-    BmpFile info16 = Direct(2, 2, 24, Rows(2, 2, 3, Rgb24), -1);
+    BmpFile info16 = Direct(2, 2, 24, Rows(2, 2, 3, Rgb24));
     info16.HeaderSize = 16;
     AddBmp(Seeds, "os2_info16.bmp", info16);
 }
