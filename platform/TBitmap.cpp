@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TBitmap.h"
+#include "platform/TBitmap.h"
 
-#include "BmpReader.h"
-#include "Errors.h"
-#include "FileLookup.h"
+#include "platform/BmpReader.h"
+#include "platform/Errors.h"
+#include "platform/FileLookup.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 // The pixels are kept in the canvas's own memory form (0xFFRRGGBB, rows top-down and
 // contiguous), so drawing a row is a plain copy.
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <cstdint>
 #include <span>

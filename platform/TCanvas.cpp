@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,6 +41,18 @@ void CopyRowKeyed(const Pixel* __restrict From, Pixel* __restrict To, int Count,
     }
 }
 
+// Sets Count pixels from To on to Colour. White, the ground's colour, has four equal bytes,
+// so memset can do it: the C library's memset uses the widest stores the processor has, where
+// a loop of our own gets only those of the oldest processors the program is built for.
+void FillRun(Pixel* To, std::size_t Count, Pixel Colour) {
+    const auto byte = std::uint8_t(Colour);
+    if (Colour == Pixel{byte} * 0x01010101u) {
+        std::memset(To, byte, Count * sizeof(Pixel));
+    } else {
+        std::fill(To, To + Count, Colour);
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(int Width, int Height) {
@@ -57,9 +69,15 @@ void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
     const Range rows = ClipRun(Top, std::int64_t{Bottom} - Top, height_);
     if (!columns.Empty() && !rows.Empty()) {
         const Pixel colour = ToPixel(Brush.Color);
-        for (int y = rows.Begin; y < rows.End; ++y) {
-            Pixel* const row = pixels_.data() + std::size_t(y) * std::size_t(width_);
-            std::fill(row + columns.Begin, row + columns.End, colour);
+        Pixel* const first = pixels_.data() + std::size_t(rows.Begin) * std::size_t(width_);
+        if (columns.Begin == 0 && columns.End == width_) {
+            // Whole rows lie one after another in memory: one fill covers them all.
+            FillRun(first, std::size_t(rows.End - rows.Begin) * std::size_t(width_), colour);
+        } else {
+            for (int y = rows.Begin; y < rows.End; ++y) {
+                Pixel* const row = first + std::size_t(y - rows.Begin) * std::size_t(width_);
+                FillRun(row + columns.Begin, std::size_t(columns.End - columns.Begin), colour);
+            }
         }
     }
     Changed();
@@ -72,14 +90,23 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Picture) {
         // The clipped part lies inside the picture, so its offsets into it fit in an int.
         const int fromX = int(std::int64_t{columns.Begin} - X);
         const int count = columns.End - columns.Begin;
-        const Pixel key = Picture.TransparentPixel();
-        for (int y = rows.Begin; y < rows.End; ++y) {
-            const Pixel* from = Picture.Scanline(int(std::int64_t{y} - Y)) + fromX;
-            Pixel* to = pixels_.data() + std::size_t(y) * std::size_t(width_) + columns.Begin;
-            if (Picture.Transparent) {
-                CopyRowKeyed(from, to, count, key);
-            } else {
-                std::memcpy(to, from, std::size_t(count) * sizeof(Pixel));
+        const int fromY = int(std::int64_t{rows.Begin} - Y);
+        const int rowCount = rows.End - rows.Begin;
+        Pixel* const to = pixels_.data() + std::size_t(rows.Begin) * std::size_t(width_);
+        if (!Picture.Transparent && count == width_ && count == Picture.Width()) {
+            // Rows as wide as the surface lie one after another on both sides: one copy.
+            std::memcpy(to, Picture.Scanline(fromY),
+                        std::size_t(rowCount) * std::size_t(count) * sizeof(Pixel));
+        } else {
+            const Pixel key = Picture.TransparentPixel();
+            for (int row = 0; row < rowCount; ++row) {
+                const Pixel* from = Picture.Scanline(fromY + row) + fromX;
+                Pixel* into = to + std::size_t(row) * std::size_t(width_) + columns.Begin;
+                if (Picture.Transparent) {
+                    CopyRowKeyed(from, into, count, key);
+                } else {
+                    std::memcpy(into, from, std::size_t(count) * sizeof(Pixel));
+                }
             }
         }
     }

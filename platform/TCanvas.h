@@ -5,8 +5,8 @@
 // window shows without a copy: 32-bit 0xFFRRGGBB pixels, rows one after another with no gap
 // (a QImage of Format_RGB32 over Bits() with BytesPerLine()). Every operation draws at once.
 
-#include "TBitmap.h"
-#include "TColor.h"
+#include "platform/TBitmap.h"
+#include "platform/TColor.h"
 
 #include <functional>
 #include <vector>

@@ -120,10 +120,25 @@ TEST(Canvas, FillRectIsHalfOpenAndClipped) {
         {"inverted int range", INT_MAX, INT_MAX, INT_MIN, INT_MIN, {"....", "....", "...."}},
     };
     for (const Case& c : cases) {
-        TCanvas canvas(4, 3);
-        canvas.Brush.Color = Colour('A');
-        canvas.FillRect(c.left, c.top, c.right, c.bottom);
-        EXPECT_EQ(Surface(canvas), c.expected) << c.what;
+        // White, the ground's colour, is filled another way: over a coloured surface.
+        for (bool white : {false, true}) {
+            TCanvas canvas(4, 3);
+            canvas.Brush.Color = Colour('A');
+            if (white) {
+                canvas.FillRect(0, 0, 4, 3);
+                canvas.Brush.Color = clWhite;
+            }
+            canvas.FillRect(c.left, c.top, c.right, c.bottom);
+            Rows expected = c.expected;
+            if (white) {
+                for (std::string& line : expected) {
+                    for (char& pixel : line) {
+                        pixel = pixel == 'A' ? '.' : 'A';
+                    }
+                }
+            }
+            EXPECT_EQ(Surface(canvas), expected) << c.what << (white ? ", white" : "");
+        }
     }
 }
 
@@ -172,6 +187,26 @@ TEST(Canvas, DrawsAPictureLargerThanTheSurfaceCutOnAllFourSides) {
     TCanvas canvas(4, 3);
     canvas.Draw(-1, -1, picture);
     EXPECT_EQ(Surface(canvas), (Rows{"HIJK", "NOPQ", "TUVW"}));
+}
+
+TEST(Canvas, DrawsAPictureAsWideAsTheSurfaceWholeRowsAtATime) {
+    const TBitmap picture = Picture({"ABCD", "EFGH", "IJKL"});
+    struct Case {
+        const char* what;
+        int x, y;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"exactly over it", 0, 0, {"ABCD", "EFGH", "IJKL"}},
+        {"over the top edge", 0, -1, {"EFGH", "IJKL", "...."}},
+        {"over the bottom edge", 0, 2, {"....", "....", "ABCD"}},
+        {"a column to the right", 1, 0, {".ABC", ".EFG", ".IJK"}},
+    };
+    for (const Case& c : cases) {
+        TCanvas canvas(4, 3);
+        canvas.Draw(c.x, c.y, picture);
+        EXPECT_EQ(Surface(canvas), c.expected) << c.what;
+    }
 }
 
 TEST(Canvas, TransparentDrawingLeavesOutTheBottomLeftColourEverywhere) {
