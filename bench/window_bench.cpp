@@ -18,7 +18,9 @@
 // at its first frame. Otherwise, after the first frame and a second to settle, it measures the
 // intro for the given seconds, then clicks New Game, moves a synthetic mouse over the field at
 // 125 Hz along a smooth path (the same as the floor's), measures the countdown on its own and then
-// the play for as long as the intro. A game lost meanwhile starts again at once.
+// the play for as long as the intro. A game lost meanwhile starts again at once. Then the
+// player goes away: the window becomes inactive, the game pauses, and it is measured paused
+// for as long again, without the mouse.
 //
 // The figures: the ticks per second of Timer1 and the mean and 99th percentile of the
 // intervals between ticks, stamped as the event loop hands each tick over; the process's CPU
@@ -121,11 +123,28 @@ private:
     void EndPlay() {
         stretch_.End("play_");
         mouse_.Stop();
+        playing_ = false;
         // memo holds its first line and then one line for every level cleared.
         windowbench::PrintFigure("play_levels_cleared", form_.memo->blockCount() - 1);
         windowbench::PrintFigure("play_games_restarted", restarts_);
-        windowbench::PrintFigure("error_boxes", boxes_.errors);
-        QApplication::quit();
+        Pause();
+    }
+
+    // The player goes away: the window, active until now, becomes inactive as another
+    // program's window is activated. A bare X server has no window manager to make either
+    // happen, so the form hears of the two changes here, as it would from the application.
+    void Pause() {
+        form_.ApplicationStateChanged(Qt::ApplicationActive);
+        form_.ApplicationStateChanged(Qt::ApplicationInactive);
+        windowbench::PrintFigure("paused", form_.Paused() ? 1 : 0);
+        QTimer::singleShot(SettleMs, [this] {
+            stretch_.Begin();
+            QTimer::singleShot(seconds_ * 1000, [this] {
+                stretch_.End("paused_");
+                windowbench::PrintFigure("error_boxes", boxes_.errors);
+                QApplication::quit();
+            });
+        });
     }
 
     TForm1& form_;
@@ -151,7 +170,7 @@ int RunGame(int argc, char* argv[], int Seconds) {
     TForm1 window(nullptr, std::move(boxes));
     windowbench::Milestone("window");
     GameRun run(window, noted, Seconds);
-    windowbench::GiveUpAfter(3 * Seconds + 60);
+    windowbench::GiveUpAfter(4 * Seconds + 60);
     new windowbench::FirstFrame(window.plocha, [&run](std::int64_t At) { run.FirstFrameSeen(At); });
     window.show();
     windowbench::Milestone("shown");
@@ -333,7 +352,7 @@ double CpuPerSecondBeside(const Samples& Cpu, const Figures& Game, const std::st
 }
 
 // The game's stretches of measurement, by the prefix of their figures.
-constexpr const char* GameStretches[] = {"intro_", "countdown_", "play_"};
+constexpr const char* GameStretches[] = {"intro_", "countdown_", "play_", "paused_"};
 
 // The moments of starting up, in order, that both programs report.
 constexpr const char* StartMoments[] = {"main_ms", "application_ms", "window_ms", "shown_ms",
@@ -429,6 +448,8 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
         std::string prefix;
         bool floor = false;
         bool mouse = false;
+        bool ticking = true;           // the game's timer runs
+        const char* target = "<= 1.2"; // of the CPU time against the floor's
     };
     const Stretch stretches[] = {
         {"floor", "floor_", true, false},
@@ -436,12 +457,17 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
         {"intro", "intro_", false, false},
         {"countdown of the first level, with the mouse", "countdown_", false, true},
         {"play, with the mouse", "play_", false, true},
+        {"paused: another program's window active, no mouse", "paused_", false, false, false,
+         "next to nothing"},
     };
     for (const Stretch& stretch : stretches) {
         std::printf("%s\n", stretch.title);
         for (const Row& row : rows) {
+            if (!stretch.ticking && std::string(row.figure).find("interval") != std::string::npos) {
+                continue; // no ticks, no intervals
+            }
             line(row.label, values(stretch.floor ? Floor : Game, stretch.prefix + row.figure),
-                 stretch.floor ? "" : row.target, " %8.2f");
+                 stretch.floor || !stretch.ticking ? "" : row.target, " %8.2f");
         }
         if (stretch.floor) {
             continue;
@@ -449,7 +475,7 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
         line("floor's, the same seconds, ms", values(Game, stretch.prefix + "floor_cpu_ms_per_s"),
              "", " %8.2f");
         line("CPU time per second / floor's", besides(stretch.prefix, "floor_"),
-             stretch.mouse ? "" : "<= 1.2", " %8.3f");
+             stretch.mouse ? "" : stretch.target, " %8.3f");
         if (stretch.mouse) {
             line("mouse floor's, the same seconds, ms",
                  values(Game, stretch.prefix + "mousefloor_cpu_ms_per_s"), "", " %8.2f");
@@ -473,6 +499,7 @@ void PrintTable(const std::vector<Figures>& Floor, const std::vector<Figures>& G
     line("levels cleared", values(Game, "play_levels_cleared"), "", " %8.0f");
     line("games lost and restarted", values(Game, "play_games_restarted"), "", " %8.0f");
     line("error boxes", values(Game, "error_boxes"), "", " %8.0f");
+    line("paused when another window became active", values(Game, "paused"), "1", " %8.0f");
 }
 
 std::string FolderOf(const std::string& Path) {
