@@ -55,7 +55,14 @@ void THra::Draw() {
         return;
     }
     Canvas->Brush.Color = clWhite;
-    Canvas->FillRect(0, 0, GroundRight, GroundBottom);
+    // An opaque background over the whole surface hides the ground: whitening under it would
+    // double the cost of every scene for nothing.
+    const bool coveredByBackground = Background && !Background->Transparent &&
+                                     Background->Width() >= Canvas->Width() &&
+                                     Background->Height() >= Canvas->Height();
+    if (!coveredByBackground) {
+        Canvas->FillRect(0, 0, GroundRight, GroundBottom);
+    }
     if (Background) {
         Canvas->Draw(0, 0, *Background);
     }

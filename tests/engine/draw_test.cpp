@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -118,6 +119,27 @@ TEST_F(SceneDrawing, StacksGroundBackgroundPlayerEnemiesFoodAndCountdown) {
     };
     for (const Sample& s : samples) {
         EXPECT_EQ(canvas.Pixels(s.x, s.y), s.expected) << s.what;
+    }
+}
+
+// Whatever the background's size, no pixel of the last scene is left: the ground is white
+// wherever the background does not reach.
+TEST_F(SceneDrawing, TheGroundShowsWhereverTheBackgroundLeavesTheFieldOpen) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{400, 400}, {420, 410}, {400, 399}, {399, 400}, {1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        Dirty();
+        game.Background = std::make_unique<TBitmap>(
+            TBitmap::FromColors(c.width, c.height, std::vector<TColor>(c.width * c.height, Green)));
+        game.Draw();
+        const std::vector<Pixel> scene = Snapshot();
+        EXPECT_EQ(std::count(scene.begin(), scene.end(), ToPixel(Dirt)), 0)
+            << c.width << " by " << c.height;
+        const bool covers = c.width >= FieldSize && c.height >= FieldSize;
+        EXPECT_EQ(canvas.Pixels(FieldSize - 1, FieldSize - 1), covers ? Green : clWhite)
+            << c.width << " by " << c.height;
     }
 }
 
