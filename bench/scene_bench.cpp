@@ -182,7 +182,6 @@ void PrintRatios(const std::map<std::string, double>& Best) {
     const double moving = time("DrawPhase0Moving");
     const double fresh = time("DrawPhase0NewBackground");
     const double frame = time("FramePhase0ThreeMovesAndATick");
-    const double withoutGround = time("CanvasPhase0WithoutGround");
     std::printf("\nLeast CPU time per drawing (ns): memcpy %.0f, QPainter %.0f, THra::Draw "
                 "phase 0 %.0f (moving %.0f, new background %.0f), phase 3 %.0f\n",
                 memcpyFloor, qt, phase0, moving, fresh, phase3);
@@ -196,8 +195,6 @@ void PrintRatios(const std::map<std::string, double>& Best) {
         std::printf("a frame of three moves and a tick (%.0f ns) / phase 0: %.2f\n", frame,
                     frame / phase0);
         std::printf("QPainter / memcpy:  %.2f\n", qt / memcpyFloor);
-        std::printf("phase 0 without the ground (%.0f ns) / QPainter: %.2f\n", withoutGround,
-                    withoutGround / qt);
     }
 }
 
@@ -290,22 +287,6 @@ int main(int argc, char** argv) {
         for (auto _ : state) {
             std::swap(game.Background, other);
             game.Draw();
-            benchmark::DoNotOptimize(canvas.Bits());
-            benchmark::ClobberMemory();
-        }
-    });
-    // What THra::Draw would cost if it left out the ground where the opaque background covers
-    // the whole field: the same operations on the canvas, but the ground.
-    benchmark::RegisterBenchmark("CanvasPhase0WithoutGround", [&](benchmark::State& state) {
-        for (auto _ : state) {
-            canvas.Draw(0, 0, *game.Background);
-            game.Player->Draw(canvas);
-            for (const auto& enemy : game.Enemies) {
-                enemy->Draw(canvas);
-            }
-            for (const auto& food : game.Foods) {
-                food->Draw(canvas);
-            }
             benchmark::DoNotOptimize(canvas.Bits());
             benchmark::ClobberMemory();
         }
