@@ -11,6 +11,7 @@
 #include "ui/unit1.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,19 @@ inline void WritePictures() {
 inline void WriteLevel(const std::string& Name, const std::string& Background, int Foods,
                        const std::vector<EnemyLine>& Enemies) {
     LevelText{Background, Foods, Enemies}.Write(Name);
+}
+
+// Processes events until Done holds, or gives up after a generous while.
+template <typename Condition> bool WaitFor(Condition Done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done()) {
+        if (clock.elapsed() > 10000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
 }
 
 // A mouse move delivered at once, as the window system would deliver it.

@@ -8,7 +8,6 @@
 #include "ui/TImage.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 
@@ -37,15 +36,6 @@ protected:
         return false;
     }
 };
-
-template <typename Condition> bool WaitFor(Condition Done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done() && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return Done();
-}
 
 // Handles every event already waiting, the repaints asked for included.
 void Flush() {

@@ -12,7 +12,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -64,19 +63,6 @@ QString TextOf(QWidget* Widget) {
 // The window's timers registered with Qt, as (interval, type) pairs.
 QList<QAbstractEventDispatcher::TimerInfo> Registered(QObject* Timer) {
     return QAbstractEventDispatcher::instance()->registeredTimers(Timer);
-}
-
-// Processes events until Done holds, or gives up after a generous while.
-template <typename Condition> bool WaitFor(Condition Done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > 10000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
 }
 
 // Runs the application's loop as the program does; a loop that the test fails to end stops
