@@ -9,14 +9,15 @@
 #include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -280,15 +281,6 @@ std::vector<Seed> AllSeeds() {
     return seeds;
 }
 
-bool ReadFile(const std::filesystem::path& Path, std::string& Bytes) {
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -302,11 +294,11 @@ int main(int argc, char* argv[]) {
     for (const Seed& seed : AllSeeds()) {
         const std::filesystem::path path = corpus / seed.Folder / seed.Name;
         if (check) {
-            std::string kept;
-            if (!ReadFile(path, kept)) {
+            const std::optional<std::string> kept = TempDir::Read(path);
+            if (!kept) {
                 std::fprintf(stderr, "%s is missing\n", path.c_str());
                 ++failures;
-            } else if (kept != seed.Bytes) {
+            } else if (*kept != seed.Bytes) {
                 std::fprintf(stderr, "%s differs from what make_seeds makes\n", path.c_str());
                 ++failures;
             }

@@ -4,13 +4,14 @@
 // replays every corpus file under its sanitizers: an input that once crashed a reader stays a
 // test for good. Each argument is a file or a folder of files; folders are read in name order.
 
+#include "tests/support/TempDir.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -40,15 +41,6 @@ std::vector<std::filesystem::path> CollectInputs(int Count, char** Arguments) {
     return inputs;
 }
 
-bool ReadFile(const std::filesystem::path& Path, std::vector<std::uint8_t>& Bytes) {
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,15 +54,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no inputs found\n");
         return 1;
     }
-    std::vector<std::uint8_t> bytes;
     for (const auto& input : inputs) {
-        if (!ReadFile(input, bytes)) {
+        const std::optional<std::string> bytes = TempDir::Read(input);
+        if (!bytes) {
             std::fprintf(stderr, "cannot read %s\n", input.c_str());
             return 1;
         }
         // Named before it runs, so a crash report says which input it was.
         std::fprintf(stderr, "running %s\n", input.c_str());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                               bytes->size());
     }
     std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());
     return 0;

@@ -3,6 +3,7 @@
 #include "tests/support/TempDir.h"
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
@@ -20,4 +21,16 @@ TempDir::~TempDir() {
 
 void TempDir::Write(const std::string& Name, const std::string& Bytes) {
     std::ofstream(Name, std::ios::binary) << Bytes;
+}
+
+std::optional<std::string> TempDir::Read(const std::filesystem::path& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
 }

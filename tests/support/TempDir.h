@@ -5,6 +5,7 @@
 // directory, so each test that writes files runs in a folder of its own.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class TempDir {
@@ -18,6 +19,8 @@ public:
 
     // Writes Bytes into the file Name, relative to the working directory.
     static void Write(const std::string& Name, const std::string& Bytes);
+    // The whole of the file at Path, or nothing when it cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& Path);
 
 private:
     std::filesystem::path previous_;
