@@ -48,7 +48,7 @@ public:
     MessageBoxes& Boxes() { return *boxes_; }
     // Whether the game has hidden the pointer over the program's windows.
     bool PointerHidden() const { return pointerHidden_; }
-    // A level or the intro starts: every failure may show its error box again.
+    // A level or the intro starts: a tick's failure may show its error box again.
     void ForgetShownErrors();
 
     // The player has gone to another program (Inactive) or come back (Active). Going away

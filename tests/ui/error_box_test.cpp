@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error box never locks the player out: a tick or a mouse move that fails the same way
-// again and again shows its box once a level, and the real box opens at once whatever its
-// text, fits on the screen and keeps its button off the field.
+// The error box never locks the player out: a tick that fails the same way again and again
+// shows its box once a level, a failing mouse move shows its box each time, and the real box
+// opens at once whatever its text, fits on the screen and keeps its button off the field.
 
 #include "tests/ui/UiFixture.h"
 #include "ui/QtMessageBoxes.h"
