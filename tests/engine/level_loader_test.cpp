@@ -568,28 +568,10 @@ TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
     EXPECT_EQ(game.Foods[0]->Bitmap->Width(), 6);
 }
 
-namespace {
-
-// A picture of Side by Side pixels of one colour in a file of a few bytes a row: 8-bit
-// run-length encoded.
-std::string BigRleBmp(int Side) {
-    std::string pixels;
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; x += 255) {
-            pixels += {char(std::min(255, Side - x)), '\1'};
-        }
-        pixels += std::string("\0\0", 2); // end of line
-    }
-    pixels += std::string("\0\1", 2); // end of picture
-    return Rle8Bmp(Side, Side, {0x000000, 0x00FF00}, {pixels.begin(), pixels.end()}).Contents();
-}
-
-} // namespace
-
 // Each sprite loads its own copy of its picture: a small file of a big picture, named by
 // thousands of sprites, must not take all memory.
 TEST_F(LevelLoad, PicturesTooLargeTogetherStopTheLoad) {
-    TempDir::Write("big.bmp", BigRleBmp(2048)); // a quarter of what a level may hold
+    TempDir::Write("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
     TempDir::Write("level1.txt", "back.bmp\n3\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     TempDir::Write("level2.txt", "back.bmp\n10000\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
 
