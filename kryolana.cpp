@@ -5,10 +5,14 @@
 // on the command line; else, for the installed program, the game's own data folder, found
 // from the program's place; else the folder it was started in.
 // `--help`, `--version` and `--check` answer without a window, and need no display.
+// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game in FILE's folder
+// straight into that level, as Chose Level would.
 
 #include "engine/LevelCheck.h"
+#include "engine/LevelEditor.h"
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
+#include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -16,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <filesystem>
@@ -70,18 +75,36 @@ void EnterInstalledData() {
     }
 }
 
+// What the command line asks for once it is followed: the game, or the level editor.
+struct Wanted {
+    bool Edit = false;
+    std::string EditFile; // the level file to edit
+    QString ChosenLevel;  // the level to start straight into, as its number is typed
+};
+
 // The options, and what each answers.
 class CommandLine {
 public:
     CommandLine()
         : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
           check_("check", "Check the level files FILE... the way the game loads them, and play "
-                          "nothing: one line for each, OK or the error, then the warnings.") {
+                          "nothing: one line for each, OK or the error, then the warnings."),
+          edit_("edit",
+                "Edit the level FILE in the level editor; a new file starts from the "
+                "pictures in its folder.",
+                "FILE"),
+          play_("play",
+                "Play the level FILE at once: the game plays the levels of FILE's "
+                "folder, starting with this one.",
+                "FILE") {
         parser_.setApplicationDescription(
             "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
             "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-            "and sounds in FOLDER; kryolana --check FILE... checks level files.");
+            "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
+            "kryolana --edit FILE edits one.");
         parser_.addOption(check_);
+        parser_.addOption(edit_);
+        parser_.addOption(play_);
         parser_.addPositionalArgument("FOLDER", "A folder of levels to play, with level0.txt.",
                                       "[FOLDER | --check FILE...]");
     }
@@ -90,8 +113,8 @@ public:
     QString ErrorText() const { return parser_.errorText(); }
 
     // Answers the command line, or makes the folder of the levels to play the working folder:
-    // the exit status when the game is not to be played, none when it is.
-    std::optional<int> Follow() {
+    // the exit status when no window is to open, none when one is, and then what it is for.
+    std::optional<int> Follow(Wanted& Window) {
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
             QString text = parser_.helpText();
@@ -110,6 +133,18 @@ public:
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
+        if (parser_.isSet(edit_) || parser_.isSet(play_)) {
+            if (!positional.isEmpty() || (parser_.isSet(edit_) && parser_.isSet(play_))) {
+                std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
+                return UsageError;
+            }
+            if (parser_.isSet(edit_)) {
+                Window.Edit = true;
+                Window.EditFile = QFile::encodeName(parser_.value(edit_)).toStdString();
+                return std::nullopt;
+            }
+            return Play(parser_.value(play_), Window);
+        }
         if (positional.size() > 1) {
             std::cerr << "kryolana: one folder of levels at most\n";
             return UsageError;
@@ -124,10 +159,28 @@ public:
 
 private:
     static int Check(const QStringList& Files);
+    static std::optional<int> Play(const QString& File, Wanted& Window);
 
     QCommandLineParser parser_;
-    QCommandLineOption help_, version_, check_;
+    QCommandLineOption help_, version_, check_, edit_, play_;
 };
+
+// The level's folder becomes the working folder, and its number is typed for Chose Level.
+std::optional<int> CommandLine::Play(const QString& File, Wanted& Window) {
+    const std::string file = QFile::encodeName(File).toStdString();
+    if (const std::string why = WhyNotPlayable(file); !why.empty()) {
+        std::cerr << "kryolana: " << file << ": " << why << "\n";
+        return UsageError;
+    }
+    const QFileInfo level(File);
+    if (!EnterLevelFolder(level.absolutePath())) {
+        return UsageError;
+    }
+    // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
+    const QString name = level.fileName();
+    Window.ChosenLevel = name.mid(5, name.size() - 9);
+    return std::nullopt;
+}
 
 // One line for each file: OK or the error, then its warnings; what the file holds is shown
 // with the characters that cannot be seen made visible.
@@ -170,12 +223,13 @@ int main(int argc, char* argv[]) {
     // window system's own options, such as -platform, which only the window's application
     // takes out: it is followed once that application exists.
     bool followed = false;
+    Wanted wanted;
     {
         QCoreApplication core(argc, argv);
         NameTheApplication();
         CommandLine commandLine;
         if (commandLine.Parse(QCoreApplication::arguments())) {
-            if (const std::optional<int> status = commandLine.Follow()) {
+            if (const std::optional<int> status = commandLine.Follow(wanted)) {
                 return *status;
             }
             followed = true;
@@ -194,11 +248,20 @@ int main(int argc, char* argv[]) {
                       << "\nkryolana --help lists what it takes.\n";
             return UsageError;
         }
-        if (const std::optional<int> status = commandLine.Follow()) {
+        if (const std::optional<int> status = commandLine.Follow(wanted)) {
             return *status;
         }
     }
+    if (wanted.Edit) {
+        LevelEditorWindow editor(wanted.EditFile);
+        editor.show();
+        return QApplication::exec();
+    }
     TForm1 window;
     window.show();
+    if (!wanted.ChosenLevel.isEmpty()) {
+        window.whatlevel->setText(wanted.ChosenLevel);
+        window.ChoseLevelClick();
+    }
     return QApplication::exec();
 }

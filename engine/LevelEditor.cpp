@@ -131,9 +131,8 @@ void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
             FailToWrite(FileName, error.value());
         }
     }
-    const fs::path temporary =
-        target.parent_path() /
-        ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".saving");
+    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." +
+                                                       std::to_string(::getpid()) + ".saving");
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (descriptor < 0) {
@@ -155,7 +154,8 @@ void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
         written += static_cast<std::size_t>(count);
     }
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+    if (::stat(target.c_str(), &existing) == 0 &&
+        ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
         fail(errno);
     }
     if (::fsync(descriptor) != 0) {
@@ -233,10 +233,9 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
         return P.Width == FieldSize && P.Height == FieldSize;
     });
     if (background == pictures.end()) {
-        background = std::max_element(pictures.begin(), pictures.end(),
-                                      [&](const Picture& A, const Picture& B) {
-                                          return area(A) < area(B);
-                                      });
+        background =
+            std::max_element(pictures.begin(), pictures.end(),
+                             [&](const Picture& A, const Picture& B) { return area(A) < area(B); });
     }
     std::vector<std::string> sprites;
     for (const Picture& picture : pictures) {

@@ -49,8 +49,9 @@ void WritePictures() {
     }
 }
 
-const LevelText Plain{"ice.bmp", 5, {{24, 40, 135, 2}, {330, 150, 250, 3}},
-                      "fish.bmp", "penguin.bmp", "snowball.bmp"};
+const LevelText Plain{
+    "ice.bmp",     5, {{24, 40, 135, 2}, {330, 150, 250, 3}}, "fish.bmp", "penguin.bmp",
+    "snowball.bmp"};
 
 std::string Bytes(const std::string& Name) {
     return TempDir::Read(Name).value_or("<unreadable>");
@@ -305,8 +306,12 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     TempDir dir;
     WritePictures();
     TempDir::Write("fish.bmp ", Sprite(20, Red));
-    LevelText{"ice.bmp", 2, {{24, 40, 90, 2}, {195, 195, 45, 2}, {40, 300, 135, 30}},
-              "fish.bmp ", "penguin.bmp", "snowball.bmp"}
+    LevelText{"ice.bmp",
+              2,
+              {{24, 40, 90, 2}, {195, 195, 45, 2}, {40, 300, 135, 30}},
+              "fish.bmp ",
+              "penguin.bmp",
+              "snowball.bmp"}
         .Write("level4.txt");
     LevelEditor editor("level4.txt");
     const LevelCheckResult inMemory = CheckLevel(editor.Document(), "", "level4.txt");
@@ -332,7 +337,8 @@ TEST(LevelEditor, WhyNotPlayable) {
     TempDir dir;
     fs::create_directory("set");
     fs::create_directory("bare");
-    for (const char* name : {"set/level0.txt", "set/Level12.TXT", "set/mine.txt", "bare/level1.txt"}) {
+    for (const char* name :
+         {"set/level0.txt", "set/Level12.TXT", "set/mine.txt", "bare/level1.txt"}) {
         TempDir::Write(name, "");
     }
     struct Case {
