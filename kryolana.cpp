@@ -106,7 +106,7 @@ public:
         parser_.addOption(edit_);
         parser_.addOption(play_);
         parser_.addPositionalArgument("FOLDER", "A folder of levels to play, with level0.txt.",
-                                      "[FOLDER | --check FILE...]");
+                                      "[FOLDER | --check FILE... | --edit FILE | --play FILE]");
     }
 
     bool Parse(const QStringList& Arguments) { return parser_.parse(Arguments); }

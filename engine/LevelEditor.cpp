@@ -258,17 +258,14 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
 
 std::string WhyNotPlayable(const std::string& FileName) {
     const fs::path path(FileName);
-    const std::string name = path.filename().string();
-    if (!LevelNumberOf(name)) {
-        return "The game plays only levels named level<N>.txt, such as level11.txt: save the "
-               "level under such a name to play it.";
+    if (!LevelNumberOf(path.filename().string())) {
+        return "the game plays only levels named level<N>.txt, such as level11.txt";
     }
     if (!FileExists(FileName)) {
-        return "There is no level file " + FileName + " to play: save it first.";
+        return "no such level file";
     }
     if (!FileExists(InFolder(path.parent_path().string(), "level0.txt"))) {
-        return "There is no level0.txt beside " + name +
-               ": the game shows that level behind its title, so a folder of levels needs one.";
+        return "no level0.txt beside it: a folder of levels needs one, shown behind the title";
     }
     return {};
 }

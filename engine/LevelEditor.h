@@ -36,9 +36,9 @@ struct NewLevel {
 };
 NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName);
 
-// Why `kryolana --play FileName` cannot start the game on that level, in plain words; empty
-// when it can. The game plays levels named level<N>.txt from a folder that holds its intro,
-// level0.txt.
+// Why `kryolana --play FileName` cannot start the game on that level, in plain words and
+// without naming the file; empty when it can. The game plays levels named level<N>.txt from
+// a folder that holds its intro, level0.txt.
 std::string WhyNotPlayable(const std::string& FileName);
 
 class LevelEditor {

@@ -346,10 +346,10 @@ TEST(LevelEditor, WhyNotPlayable) {
         const char* starts;
     };
     for (const Case& c : {Case{"set/Level12.TXT", ""}, Case{"set/level0.txt", ""},
-                          Case{"set/mine.txt", "The game plays only levels named level<N>.txt"},
-                          Case{"set/levelx.txt", "The game plays only levels named"},
-                          Case{"set/level5.txt", "There is no level file set/level5.txt"},
-                          Case{"bare/level1.txt", "There is no level0.txt beside level1.txt"}}) {
+                          Case{"set/mine.txt", "the game plays only levels named level<N>.txt"},
+                          Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
+                          Case{"set/level5.txt", "no such level file"},
+                          Case{"bare/level1.txt", "no level0.txt beside it"}}) {
         EXPECT_EQ(WhyNotPlayable(c.file).rfind(c.starts, 0), 0u)
             << c.file << ": " << WhyNotPlayable(c.file);
     }

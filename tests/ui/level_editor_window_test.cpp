@@ -199,7 +199,8 @@ TEST_F(EditorWindowTest, PlayInTheGameSavesAndStartsTheGame) {
     EXPECT_TRUE(TempDir::Read("mine.txt")); // saved first, all the same
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("The game plays only levels named level<N>.txt", 0), 0u);
+    EXPECT_EQ(errors[0], "Cannot play mine.txt in the game: the game plays only levels named "
+                         "level<N>.txt, such as level11.txt.");
 }
 
 // A file the editor cannot read opens with the reason shown and nothing to edit, and is left

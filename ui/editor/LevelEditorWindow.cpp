@@ -425,13 +425,12 @@ void LevelEditorWindow::PlayInGame() {
     if (editor_.Modified() && !Save()) {
         return;
     }
-    const std::string why = WhyNotPlayable(editor_.FileName());
-    if (!why.empty()) {
-        ShowError(Shown(why));
+    const QFileInfo file(FileNameText(editor_.FileName()));
+    if (const std::string why = WhyNotPlayable(editor_.FileName()); !why.empty()) {
+        ShowError("Cannot play " + file.fileName() + " in the game: " + Shown(why) + ".");
         return;
     }
-    const QString file = QFileInfo(FileNameText(editor_.FileName())).absoluteFilePath();
-    if (!StartGame(QCoreApplication::applicationFilePath(), {"--play", file})) {
+    if (!StartGame(QCoreApplication::applicationFilePath(), {"--play", file.absoluteFilePath()})) {
         ShowError("The game could not be started.");
     }
 }
