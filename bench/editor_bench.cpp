@@ -55,12 +55,34 @@ std::vector<QSize> Sizes() {
     return std::vector<QSize>(EnemyCount, QSize(SpriteSize, SpriteSize));
 }
 
-void FlightPaths(benchmark::State& State) {
+// Every path flown afresh, as when a level is opened.
+void FlightPathsAll(benchmark::State& State) {
     TempDir folder;
     WritePictures();
-    LevelPreview preview;
-    preview.Build(HundredEnemies(), "", "level1.txt");
+    const LevelDocument level = HundredEnemies();
     for (auto _ : State) {
+        State.PauseTiming();
+        LevelPreview preview;
+        preview.Build(level, "", "level1.txt");
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
+    }
+}
+
+// One enemy dragged: its path is flown again, the others' are kept.
+void FlightPathsDragging(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    LevelDocument level = HundredEnemies();
+    LevelPreview preview;
+    preview.Build(level, "", "level1.txt");
+    preview.Paths(LevelEditorWindow::PathTicks);
+    int move = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        level.Enemies[0].X = 10 + move++ % 300;
+        preview.Build(level, "", "level1.txt");
+        State.ResumeTiming();
         benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
     }
 }
@@ -87,7 +109,21 @@ void InMemoryCheck(benchmark::State& State) {
     }
 }
 
-// What one move of a drag costs the editor, from the level to the pixels.
+// The scene rebuilt by the game's loader from the level and drawn by the game's drawing.
+void SceneRebuilt(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    const LevelDocument level = HundredEnemies();
+    TCanvas canvas(FieldSize, FieldSize);
+    LevelPreview preview(&canvas);
+    for (auto _ : State) {
+        preview.Build(level, "", "level1.txt");
+        preview.Draw();
+    }
+}
+
+// What one move of a drag costs the editor, from the level to the pixels: the scene rebuilt
+// and drawn, the paths, the check and the paths painted over the scene.
 void WholeRedraw(benchmark::State& State) {
     TempDir folder;
     WritePictures();
@@ -112,9 +148,11 @@ void WholeRedraw(benchmark::State& State) {
 
 } // namespace
 
-BENCHMARK(FlightPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlightPathsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlightPathsDragging)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintedPaths)->Unit(benchmark::kMillisecond);
 BENCHMARK(InMemoryCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneRebuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeRedraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
@@ -123,8 +161,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nWholeRedraw is the time per redraw while dragging, for %d enemies and paths "
-                "of %d ticks; a 60 Hz frame is 16.7 ms.\n",
+    std::printf("\nWholeRedraw is the time per redraw while dragging one of %d enemies, paths "
+                "of %d ticks; FlightPathsAll flies every path afresh. A 60 Hz frame is 16.7 ms.\n",
                 EnemyCount, LevelEditorWindow::PathTicks);
     return 0;
 }

@@ -8,14 +8,6 @@
 #include <filesystem>
 #include <utility>
 
-namespace {
-
-struct Flight {
-    std::int32_t X, Y, Angle;
-};
-
-} // namespace
-
 LevelPreview::LevelPreview(TCanvas* Canvas) : record_(0, 0, Canvas) {
     // The intro's phase: enemies fly, nothing hits the player and no countdown is drawn.
     record_.Phase = phase::Intro;
@@ -45,41 +37,61 @@ std::string LevelPreview::Build(const LevelDocument& Level, const std::string& F
     return failure;
 }
 
-std::vector<std::vector<FieldPoint>> LevelPreview::Paths(int Ticks) {
-    std::vector<std::vector<FieldPoint>> paths(record_.Enemies.size());
-    std::vector<Flight> now;
-    for (std::size_t j = 0; j < record_.Enemies.size(); ++j) {
-        if (const TEnemi* enemy = record_.Enemies[j].get()) {
-            paths[j].reserve(static_cast<std::size_t>(Ticks) + 1);
-            paths[j].push_back({enemy->X, enemy->Y});
-            now.push_back({enemy->X, enemy->Y, enemy->Angle});
-        }
-    }
-    // Without a canvas the tick draws nothing: only the flight is wanted here.
-    TCanvas* const canvas = std::exchange(record_.Canvas, nullptr);
+// One enemy flies alone, on a record of its own without a canvas and in the intro's phase, so
+// that the game's tick moves it exactly as in the game and draws nothing; then it goes back,
+// where it stood.
+std::vector<FieldPoint> LevelPreview::Fly(std::unique_ptr<TEnemi>& Enemy, int Ticks) {
+    const std::int32_t x = Enemy->X;
+    const std::int32_t y = Enemy->Y;
+    const std::int32_t angle = Enemy->Angle;
+    THra alone(0, 0, nullptr);
+    alone.Phase = phase::Intro;
+    alone.Enemies.push_back(std::move(Enemy));
+    const TEnemi& flier = *alone.Enemies.front();
+    std::vector<FieldPoint> path{{x, y}};
+    path.reserve(static_cast<std::size_t>(Ticks) + 1);
     try {
         for (int tick = 0; tick < Ticks; ++tick) {
             bool hit = false;
-            record_.MoveEnemies(hit);
-            for (std::size_t j = 0; j < record_.Enemies.size(); ++j) {
-                if (const TEnemi* enemy = record_.Enemies[j].get()) {
-                    paths[j].push_back({enemy->X, enemy->Y});
-                }
-            }
+            alone.MoveEnemies(hit);
+            path.push_back({flier.X, flier.Y});
         }
     } catch (const Exception&) {
         // The game would stop here with its error box; the path shows where it got to.
     }
-    record_.Canvas = canvas;
-    auto back = now.begin();
-    for (const std::unique_ptr<TEnemi>& enemy : record_.Enemies) {
-        if (enemy) {
-            enemy->X = back->X;
-            enemy->Y = back->Y;
-            enemy->Angle = back->Angle;
-            ++back;
+    Enemy = std::move(alone.Enemies.front());
+    Enemy->X = x;
+    Enemy->Y = y;
+    Enemy->Angle = angle;
+    return path;
+}
+
+std::vector<std::vector<FieldPoint>> LevelPreview::Paths(int Ticks) {
+    std::vector<std::vector<FieldPoint>> paths(record_.Enemies.size());
+    std::map<Flier, std::vector<FieldPoint>> flown;
+    for (std::size_t j = 0; j < record_.Enemies.size(); ++j) {
+        std::unique_ptr<TEnemi>& enemy = record_.Enemies[j];
+        if (!enemy) {
+            continue;
         }
+        const Flier flier{enemy->X,
+                          enemy->Y,
+                          enemy->Angle,
+                          enemy->Speed,
+                          enemy->Bitmap->Width(),
+                          enemy->Bitmap->Height(),
+                          Ticks};
+        auto known = flown.find(flier);
+        if (known == flown.end()) {
+            const auto before = flown_.find(flier);
+            known = flown
+                        .emplace(flier, before != flown_.end() ? std::move(before->second)
+                                                               : Fly(enemy, Ticks))
+                        .first;
+        }
+        paths[j] = known->second;
     }
+    flown_ = std::move(flown);
     return paths;
 }
 

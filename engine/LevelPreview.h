@@ -8,7 +8,10 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelDocument.h"
 
+#include <compare>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,12 @@ public:
 
     // The path of each enemy from where it stands now: its picture's top-left corner there
     // and after each of the next Ticks game ticks, bounces included, as the game's own tick
-    // moves it. The enemies stay where they are. The paths end early at a tick that fails
-    // (a position beyond 32 bits); an enemy that was not built has an empty path.
+    // moves it. The enemies stay where they are. A path ends early at a tick that fails (a
+    // position beyond 32 bits); an enemy that was not built has an empty path.
+    //
+    // The game's tick is exact, and so not quick: an enemy's path is flown only when the
+    // enemy (its place, heading, speed or picture size) or Ticks differs from every enemy of
+    // the call before, so that dragging one enemy flies that one alone.
     std::vector<std::vector<FieldPoint>> Paths(int Ticks);
 
     // One game tick, drawn: the enemies fly as in the game, but nothing hits the player.
@@ -45,6 +52,14 @@ public:
     const THra& Record() const { return record_; }
 
 private:
+    // What an enemy's path depends on.
+    struct Flier {
+        std::int32_t X, Y, Angle, Speed, Width, Height, Ticks;
+        auto operator<=>(const Flier&) const = default;
+    };
+    std::vector<FieldPoint> Fly(std::unique_ptr<TEnemi>& Enemy, int Ticks);
+
     THra record_;
     std::vector<LevelEnemy> start_;
+    std::map<Flier, std::vector<FieldPoint>> flown_; // the paths of the call before
 };

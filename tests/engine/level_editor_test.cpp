@@ -390,6 +390,13 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
     EXPECT_EQ(preview.Record().Enemies[0]->Angle, 90);
     EXPECT_EQ(preview.Record().Enemies[1]->Y, 3);
 
+    // A path is flown again whenever what it depends on changes: here the speed, the span.
+    level.Enemies[0].Speed = 1;
+    ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
+    EXPECT_EQ(preview.Paths(3)[0],
+              (std::vector<FieldPoint>{{372, 100}, {373, 100}, {374, 100}, {375, 100}}));
+    EXPECT_EQ(preview.Paths(1)[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}}));
+
     level.Enemy = "gone.bmp";
     EXPECT_EQ(preview.Build(level, "", "level1.txt"), "Cannot open file gone.bmp");
     EXPECT_TRUE(preview.Paths(3).empty());

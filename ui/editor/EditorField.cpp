@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -39,14 +38,6 @@ QPoint FieldPointOf(const QMouseEvent* Event) {
     return {int(std::floor(at.x())), int(std::floor(at.y()))};
 }
 
-// A path drawn twice, dark and wide under light and narrow, shows over any background.
-void StrokeTwice(QPainter& Painter, const QPainterPath& Path, QColor Light, qreal Width,
-                 int DarkAlpha) {
-    Painter.strokePath(Path, QPen(QColor(0, 0, 0, DarkAlpha), Width + 2, Qt::SolidLine,
-                                  Qt::RoundCap, Qt::RoundJoin));
-    Painter.strokePath(Path, QPen(Light, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
-
 } // namespace
 
 std::int32_t HeadingTowards(QPointF From, QPointF To) {
@@ -59,28 +50,33 @@ std::int32_t HeadingTowards(QPointF From, QPointF To) {
 void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& Paths,
                 const std::vector<QSize>& Sizes, std::optional<std::size_t> Selected) {
     Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing);
-    for (int pass = 0; pass < 2; ++pass) { // the selected path last, over the others
-        for (std::size_t j = 0; j < Paths.size() && j < Sizes.size(); ++j) {
-            const bool selected = Selected == j;
-            if (Paths[j].size() < 2 || selected != (pass == 1)) {
-                continue;
-            }
-            // The others' paths are shorter and fainter, so that many enemies do not hide the
-            // one being placed.
-            const std::size_t length =
-                selected ? Paths[j].size() : std::min(Paths[j].size(), OthersPathPoints);
-            const QPointF half(Sizes[j].width() / 2.0, Sizes[j].height() / 2.0);
-            QPainterPath path(QPointF(Paths[j].front().X, Paths[j].front().Y) + half);
-            for (std::size_t i = 1; i < length; ++i) {
-                path.lineTo(QPointF(Paths[j][i].X, Paths[j][i].Y) + half);
-            }
-            if (selected) {
-                StrokeTwice(Painter, path, QColor(255, 214, 0), 2, 110);
-            } else {
-                StrokeTwice(Painter, path, QColor(255, 255, 255, 150), 1, 50);
-            }
+    // The others' paths are shorter and fainter, so that many enemies do not hide the one
+    // being placed; thin and without smoothing, they cost little to draw however many.
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setPen(QPen(QColor(225, 225, 225), 0));
+    std::vector<QPoint> points;
+    const auto centres = [&](std::size_t Enemy, std::size_t Length) {
+        const QPoint half(Sizes[Enemy].width() / 2, Sizes[Enemy].height() / 2);
+        points.clear();
+        for (std::size_t i = 0; i < Length; ++i) {
+            points.push_back(QPoint(Paths[Enemy][i].X, Paths[Enemy][i].Y) + half);
         }
+    };
+    for (std::size_t j = 0; j < Paths.size() && j < Sizes.size(); ++j) {
+        if (Selected != j && Paths[j].size() > 1) {
+            centres(j, std::min(Paths[j].size(), OthersPathPoints));
+            Painter.drawPolyline(points.data(), int(points.size()));
+        }
+    }
+    if (Selected && *Selected < Paths.size() && *Selected < Sizes.size() &&
+        Paths[*Selected].size() > 1) {
+        centres(*Selected, Paths[*Selected].size());
+        Painter.setRenderHint(QPainter::Antialiasing);
+        // Dark under light shows over any background.
+        Painter.setPen(QPen(QColor(0, 0, 0, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        Painter.drawPolyline(points.data(), int(points.size()));
+        Painter.setPen(QPen(QColor(255, 214, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        Painter.drawPolyline(points.data(), int(points.size()));
     }
     Painter.restore();
 }
