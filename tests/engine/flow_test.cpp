@@ -363,8 +363,7 @@ TEST_F(FlowTest, LevelNumberThatIsNotANumberStopsAtTheLevelsEnd) {
     }
     MoveToEmptySpot();
     MoveToEmptySpot(); // every move that fails shows its box
-    EXPECT_EQ(boxes.shown,
-              (std::vector<ShownBox>(2, {true, "'x' is not a valid integer value."})));
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>(2, {true, "'x' is not a valid integer value."})));
     EXPECT_FALSE(timer1.Enabled());
     EXPECT_EQ(window.memo, std::vector<std::string>{"memo"});
 }
