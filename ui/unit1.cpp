@@ -128,34 +128,6 @@ void TForm1::FormCreate() {
     flow_->FormCreate();
 }
 
-void TForm1::FormDestroy() {
-    flow_->FormDestroy();
-}
-
-void TForm1::FormMouseMove() {
-    flow_->FormMouseMove();
-}
-
-void TForm1::NewGameClick() {
-    flow_->NewGameClick();
-}
-
-void TForm1::ChoseLevelClick() {
-    flow_->ChoseLevelClick();
-}
-
-void TForm1::plochaMouseMove(std::int32_t X, std::int32_t Y) {
-    flow_->plochaMouseMove(X, Y);
-}
-
-void TForm1::Timer1Timer() {
-    flow_->Timer1Timer();
-}
-
-void TForm1::StartTimer() {
-    flow_->StartTimer();
-}
-
 void TForm1::ShowLevelCaption(const std::string& Caption) {
     // The label keeps its left edge and fits itself to its caption.
     Level->setText(Text(Caption));

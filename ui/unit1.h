@@ -36,15 +36,16 @@ public:
     TTimer* Timer1 = nullptr; // the game tick, 20 ms
     TTimer* Start = nullptr;  // the countdown and grace tick, 1000 ms
 
+    // The handlers: the game's are the flow's.
     void ExitClick();
-    void NewGameClick();
+    void NewGameClick() { flow_->NewGameClick(); }
     void FormCreate();
-    void plochaMouseMove(std::int32_t X, std::int32_t Y);
-    void Timer1Timer();
-    void FormDestroy();
-    void StartTimer();
-    void ChoseLevelClick();
-    void FormMouseMove();
+    void plochaMouseMove(std::int32_t X, std::int32_t Y) { flow_->plochaMouseMove(X, Y); }
+    void Timer1Timer() { flow_->Timer1Timer(); }
+    void FormDestroy() { flow_->FormDestroy(); }
+    void StartTimer() { flow_->StartTimer(); }
+    void ChoseLevelClick() { flow_->ChoseLevelClick(); }
+    void FormMouseMove() { flow_->FormMouseMove(); }
 
     GameFlow& Flow() { return *flow_; }
     bool PointerHidden() const { return flow_->PointerHidden(); }
