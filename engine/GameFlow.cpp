@@ -177,8 +177,7 @@ void GameFlow::CompleteLevel() {
         with_.Window.ShowLevelCaption("Level " + std::to_string(nextNumber));
         PlayLevel(next);
     } else {
-        // The points go with the record that ShowIntro replaces: take them first. This and the
-        // last life lost in Timer1Timer are the two ways a game ends.
+        // The points go with the record that ShowIntro replaces: take them first.
         const std::string points = std::to_string(game_->Points);
         ShowIntro();
         with_.Sounds.Play("winner.wav");

@@ -32,6 +32,9 @@ constexpr int CountdownTickMs = 1000; // Start
 // Every handler runs inside one guard: a failure ends the handling of that event at the
 // failing step, the steps already done stay done, the error box shows the failure, and the
 // game goes on in the state reached.
+//
+// A game ends in one of two places: the last life lost (Timer1Timer) or the last level cleared
+// (CompleteLevel); both go back to the intro.
 class GameFlow {
 public:
     // The window's side of the flow.

@@ -63,9 +63,6 @@ protected:
         MakeForm();
     }
 
-    // Runs posted events, such as the error box of a failed tick.
-    static void Settle() { QCoreApplication::sendPostedEvents(); }
-
     TempDir dir;
     RecordingSounds* sounds = nullptr;
     ScriptedBoxes* boxes = nullptr;
