@@ -15,10 +15,6 @@
 #include <set>
 #include <string>
 
-// The periods of the flow's two timers.
-constexpr int GameTickMs = 20;        // Timer1
-constexpr int CountdownTickMs = 1000; // Start
-
 // The game flow: the rules that join the engine's operations into a game. The intro, a new
 // game, a chosen level, the countdown, lost lives and the grace second, extra lives, the next
 // level, the end of a game, and the pause while the player is away. The window hands on its
@@ -111,10 +107,14 @@ private:
     bool errorBoxOpen_ = false;
     std::set<std::string> shownErrors_; // by the ticks, since the last level started
     int boxesOpen_ = 0;
-    bool pointerHidden_ = false; // as the game wants it
-    bool pointerToldHidden_ = false;
+    bool pointerHidden_ = false;     // as the game wants it
+    bool pointerToldHidden_ = false; // as the window was last told
     bool paused_ = false;
     // What was left of each timer's period when the pause began; none for a timer that was off.
     std::optional<int> timer1Left_;
     std::optional<int> startLeft_;
 };
+
+// The periods of the flow's two timers.
+constexpr int GameTickMs = 20;        // Timer1
+constexpr int CountdownTickMs = 1000; // Start
