@@ -3,7 +3,21 @@
 #pragma once
 // The game engine: sprites, the game record with its phase counter, level loading, the
 // contact test, enemy motion, player movement and eating, and drawing the scene. It knows
-// nothing of windows; the window calls these operations and reacts to what they report.
+// nothing of windows; the game flow (GameFlow.h) calls these operations and reacts to what
+// they report.
+//
+// The game's own words, kept from its first version (several are Slovak):
+//   THra     the game record: the loaded level, lives, points and the phase counter ("game").
+//   THrac    a sprite, a picture at a place on the field; the player is one ("player").
+//            TEnemi is an enemy that flies, TFood a food item worth points.
+//   plocha   the playing field on the window, 400 by 400 pixels ("surface").
+//   Timer1   the game tick, every 20 ms: the enemies move, and may hit the player.
+//   Start    the one-second tick that counts down before a level and ends the grace second.
+//   "Zivot"  the caption beside the lives box ("life").
+//   "Body"   the caption beside the points box ("points").
+//   Phase    the phase counter: 6 the intro, where nothing can be eaten or hit; 3, 2, 1 the
+//            countdown, its number shown on the field; 0 play; -1 the grace second after a
+//            lost life, when food can be eaten but nothing hits.
 
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"

@@ -2,119 +2,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/PlaySession.h"
 
-#include "engine/GameEngine.h"
 #include "platform/Random.h"
-#include "ui/MessageBoxes.h"
-#include "ui/SoundCues.h"
-#include "ui/TTimer.h"
-#include "ui/unit1.h"
-
-#include <QCoreApplication>
-#include <QString>
 
 #include <stdexcept>
 
 namespace playbot {
 
-namespace {
-
-class Silence : public SoundCues {
-public:
-    void Play(const std::string&) override {}
-};
-
-// Closes every box as soon as it opens, noting what it said.
-class AnsweredBoxes : public MessageBoxes {
-public:
-    explicit AnsweredBoxes(BoxesShown& Shown) : shown_(Shown) {}
-    void Message(const std::string& Text) override { shown_.Messages.push_back(Text); }
-    void Error(const std::string& Text) override { shown_.Errors.push_back(Text); }
-
-private:
-    BoxesShown& shown_;
-};
-
-} // namespace
-
-PlaySession::PlaySession()
-    : window_(std::make_unique<TForm1>(std::make_unique<Silence>(),
-                                       std::make_unique<AnsweredBoxes>(shown_))) {
-    if (!shown_.Errors.empty()) {
-        throw std::runtime_error(shown_.Errors.front());
+PlaySession::PlaySession(TCanvas* Field)
+    : flow_(game_, {window_, window_, timer1_, start_, boxes_, silence_, Field}) {
+    flow_.FormCreate();
+    if (!boxes_.shown.empty()) {
+        throw std::runtime_error(boxes_.shown.front().text);
     }
-    gameTick_.Timer = window_->Timer1;
-    countdown_.Timer = window_->Start;
-    Follow(gameTick_);
-    Follow(countdown_);
-}
-
-PlaySession::~PlaySession() = default;
-
-int PlaySession::TickMs() const {
-    return window_->Timer1->Interval();
-}
-
-void PlaySession::Follow(Clock& Which) {
-    const auto restart = [this, &Which] { Which.Due = now_ + Which.Timer->Interval(); };
-    restart();
-    QObject::connect(Which.Timer, &TTimer::SwitchedOn, restart);
 }
 
 void PlaySession::Begin(const std::string& Level, std::uint32_t Seed) {
-    shown_ = {};
+    boxes_.shown.clear();
     outcome_ = {};
     bot_ = Bot{};
     RandSeed = Seed;
-    window_->whatlevel->setText(QString::fromStdString(Level));
-    window_->ChoseLevelClick();
-    for (const auto* said : {&shown_.Errors, &shown_.Messages}) {
-        if (!said->empty()) {
-            throw std::runtime_error(said->front());
-        }
+    window_.typedLevel = Level;
+    flow_.ChoseLevelClick();
+    if (!boxes_.shown.empty()) {
+        throw std::runtime_error(boxes_.shown.front().text);
     }
 }
 
 bool PlaySession::Over() {
-    // A failed tick's error box comes after the tick, as a posted event.
-    QCoreApplication::sendPostedEvents();
-    if (!shown_.Errors.empty()) {
-        throw std::runtime_error(shown_.Errors.front());
+    // A failed tick's error box comes after the tick.
+    window_.RunPosted();
+    for (const ShownBox& box : boxes_.shown) {
+        if (box.error) {
+            throw std::runtime_error(box.text);
+        }
     }
     // The only boxes during play are those of a completed level and of the last one.
-    if (!shown_.Messages.empty()) {
+    if (!boxes_.shown.empty()) {
         outcome_.Cleared = true;
         return true;
     }
-    return Game->Phase == phase::Intro;
+    return game_->Phase == phase::Intro;
 }
 
-template <typename Handler> bool PlaySession::Tick(Clock& Which, Handler&& Run) {
-    if (!Which.Timer->Enabled() || now_ < Which.Due) {
+template <typename Handler> bool PlaySession::Tick(SimulatedTimer& Which, Handler&& Run) {
+    if (!Which.TakeTick()) {
         return false;
     }
-    Which.Due += Which.Timer->Interval();
     Run();
     return Over();
 }
 
 bool PlaySession::Step() {
     now_ += TickMs();
-    if (Game->Phase <= phase::Play) {
+    if (game_->Phase <= phase::Play) {
         ++outcome_.PlayTicks;
     }
-    const auto [x, y] = bot_.NextMove(*Game);
-    window_->plochaMouseMove(x, y);
+    const auto [x, y] = bot_.NextMove(*game_);
+    flow_.plochaMouseMove(x, y);
     if (Over()) {
         return false;
     }
-    const bool over = Tick(gameTick_, [this] {
-        const std::int32_t lives = Game->LifeCount;
-        window_->Timer1Timer();
-        if (Game->Phase == phase::Intro || Game->LifeCount < lives) {
+    const bool over = Tick(timer1_, [this] {
+        const std::int32_t lives = game_->LifeCount;
+        flow_.Timer1Timer();
+        if (game_->Phase == phase::Intro || game_->LifeCount < lives) {
             ++outcome_.LivesLost;
         }
     });
-    if (over || Tick(countdown_, [this] { window_->StartTimer(); })) {
+    if (over || Tick(start_, [this] { flow_.StartTimer(); })) {
         return false;
     }
     return outcome_.PlayTicks < TimeLimitSeconds * 1000 / TickMs();

@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves the playing field as the game's window shows it, a given number of ticks into a level
-// that the play-test bot is playing: the README's picture of a level in play comes from here.
+// Saves the playing field as the game draws it, a given number of ticks into a level that the
+// play-test bot is playing: the README's picture of a level in play comes from here.
 //
 //   fieldshot <level> <ticks> <picture.png> [data folder] [seed]
 //
 // The level is given as in the window's level box: "5" plays level5.txt.
 
+#include "engine/GameEngine.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
 #include "tools/PlaySession.h"
 #include "tools/assets/FileFormats.h"
-#include "ui/unit1.h"
-
-#include <QApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,10 +22,6 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr, "usage: fieldshot <level> <ticks> <picture.png> [data folder] [seed]\n");
         return 2;
@@ -39,11 +33,11 @@ int main(int argc, char** argv) {
     const auto seed = std::uint32_t(argc > 5 ? std::strtoul(argv[5], nullptr, 10) : 1);
     try {
         std::filesystem::current_path(folder);
-        playbot::PlaySession session;
+        TCanvas canvas(FieldSize, FieldSize);
+        playbot::PlaySession session(&canvas);
         session.Begin(level, seed);
         for (int i = 0; i < ticks && session.Step(); ++i) {
         }
-        const TCanvas& canvas = *session.Window().plocha->Canvas();
         std::vector<art::Rgba8> pixels;
         for (int y = 0; y < canvas.Height(); ++y) {
             for (int x = 0; x < canvas.Width(); ++x) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A headless play-test: the bot of PlayBot.h plays every level many times in the game's own
-// window, offscreen, and the table it prints says how often each level is cleared and how
-// long that takes. It is how the levels' difficulty is tuned: the clear rate should fall
+// A headless play-test: the bot of PlayBot.h plays every level many times through the game's
+// own flow, without a window, and the table it prints says how often each level is cleared
+// and how long that takes. It is how the levels' difficulty is tuned: the clear rate should fall
 // gently from level to level, and the first level should almost always be cleared.
 //
 //   playtest [runs per level] [data folder] [first level] [last level]
@@ -10,9 +10,6 @@
 #include "engine/GameEngine.h"
 #include "platform/FileLookup.h"
 #include "tools/PlaySession.h"
-#include "ui/unit1.h"
-
-#include <QApplication>
 
 #include <algorithm>
 #include <cstdint>
@@ -37,10 +34,6 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const std::string folder = argc > 2 ? argv[2] : "data";
     const int first = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
@@ -62,9 +55,10 @@ int main(int argc, char** argv) {
                 session.Begin(std::to_string(level),
                               std::uint32_t(level * 100003 + run * 7919 + 1));
                 if (run == 0) { // the level's own figures, for the table
-                    enemies = Game->Enemies.size();
-                    foods = Game->Foods.size();
-                    for (const auto& e : Game->Enemies) {
+                    const THra& game = session.Game();
+                    enemies = game.Enemies.size();
+                    foods = game.Foods.size();
+                    for (const auto& e : game.Enemies) {
                         slowest = std::min(slowest, int(e->Speed));
                         fastest = std::max(fastest, int(e->Speed));
                     }

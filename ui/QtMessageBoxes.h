@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/MessageBoxes.h"
+#include "engine/MessageBoxes.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/SoundCues.h"
+#include "engine/SoundCues.h"
 
 #include <QObject>
 #include <QUrl>

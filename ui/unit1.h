@@ -3,8 +3,11 @@
 #pragma once
 
 #include "engine/GameEngine.h"
-#include "ui/MessageBoxes.h"
-#include "ui/SoundCues.h"
+#include "engine/GameFlow.h"
+#include "engine/GamePointer.h"
+#include "engine/GameWindow.h"
+#include "engine/MessageBoxes.h"
+#include "engine/SoundCues.h"
 #include "ui/TImage.h"
 #include "ui/TTimer.h"
 #include "ui_unit1.h"
@@ -12,17 +15,16 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 
 // The game's one window: the playing field, the boxes for lives, points, the level to choose
-// and the extra-life threshold, the buttons, and the two timers that drive the game. Its
-// handlers join the engine's operations into a game. Every handler runs inside one guard, so
-// that a failure ends the handling of that event and shows the error box, and the game goes on
-// in the state reached. The controls come from unit1.ui and carry the names the game uses.
-class TForm1 : public QWidget, public Ui_TForm1 {
+// and the extra-life threshold, the buttons, and the two timers that drive the game. It lays
+// the controls out and hands their events to the game flow, which decides everything; the
+// flow shows what it has to show through the window. The controls come from unit1.ui and
+// carry the names the game uses.
+class TForm1 : public QWidget, public Ui_TForm1, private GameWindow, private GamePointer {
     Q_OBJECT
 public:
     // Null sounds or boxes mean the real ones. Sets Form1, loads the window's description and
@@ -34,64 +36,42 @@ public:
     TTimer* Timer1 = nullptr; // the game tick, 20 ms
     TTimer* Start = nullptr;  // the countdown and grace tick, 1000 ms
 
+    // The handlers: the game's are the flow's.
     void ExitClick();
-    void NewGameClick();
+    void NewGameClick() { flow_->NewGameClick(); }
     void FormCreate();
-    void plochaMouseMove(std::int32_t X, std::int32_t Y);
-    void Timer1Timer();
-    void FormDestroy();
-    void StartTimer();
-    void ChoseLevelClick();
-    void FormMouseMove();
+    void plochaMouseMove(std::int32_t X, std::int32_t Y) { flow_->plochaMouseMove(X, Y); }
+    void Timer1Timer() { flow_->Timer1Timer(); }
+    void FormDestroy() { flow_->FormDestroy(); }
+    void StartTimer() { flow_->StartTimer(); }
+    void ChoseLevelClick() { flow_->ChoseLevelClick(); }
+    void FormMouseMove() { flow_->FormMouseMove(); }
 
-    SoundCues& Sounds() { return *sounds_; }
-    MessageBoxes& Boxes() { return *boxes_; }
-    // Whether the game has hidden the pointer over the program's windows.
-    bool PointerHidden() const { return pointerHidden_; }
-    // A level or the intro starts: a tick's failure may show its error box again.
-    void ForgetShownErrors();
+    GameFlow& Flow() { return *flow_; }
+    bool PointerHidden() const { return flow_->PointerHidden(); }
 
-    // The player has gone to another program (Inactive) or come back (Active). Going away
-    // while a timer of the game runs pauses it: the timers stop, the field stands still
-    // under a note and takes no moves, until a click on the field goes on. The intro, where
-    // nothing is at stake, goes on by itself when the player is back.
+    // The player has gone to another program (Inactive) or come back (Active): the game
+    // pauses and goes on as the flow says; a click on the field goes on, too.
     void ApplicationStateChanged(Qt::ApplicationState State);
-    bool Paused() const { return paused_; }
-    // A level or the intro starts and sets the timers itself: a pause ends without them.
-    void EndPause();
+    bool Paused() const { return flow_->Paused(); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
-    // How a failure caught by the guard reaches the error box.
-    enum class Report {
-        // At once, every time: a click, or a mouse move over the field. The box opens clear
-        // of the field, so after OK the pointer rests off the field and the buttons stay in
-        // reach.
-        AtOnce,
-        // For the timer ticks, which fail again every 20 ms: a failure shown once is not shown
-        // again until a level or the intro starts, so that the player can always reach the
-        // buttons. And after the event: Qt does not tick a timer again while its own tick is
-        // still being handled, so a box opened inside a tick would freeze that timer.
-        AfterTheTick,
-    };
-    template <typename Step> void Guarded(Report How, Step&& Handler);
-    void GrantExtraLife();
-    void CompleteLevel();
-    void ShowError(Report How, const std::string& Message);
-    void HidePointer();
-    void ShowPointer();
-    void GoOn();
+    void ShowLevelCaption(const std::string& Caption) override;
+    void ShowLives(std::int32_t Count) override;
+    void ShowScore(std::int32_t Points) override;
+    void AddMemoLine(const std::string& Line) override;
+    std::string TypedLevel() const override;
+    std::string TypedThreshold() const override;
+    void ShowNote(const std::string& Note) override;
+    void AfterThisEvent(std::function<void()> Step) override;
+    void SetPointerHidden(bool Hidden) override;
 
     std::unique_ptr<SoundCues> sounds_;
     std::unique_ptr<MessageBoxes> boxes_;
-    bool errorBoxOpen_ = false;
-    std::set<std::string> shownErrors_; // by the ticks, this level
-    bool pointerHidden_ = false;
-    bool paused_ = false;
-    bool timer1WasOn_ = false; // when the pause began
-    bool startWasOn_ = false;
+    std::unique_ptr<GameFlow> flow_;
 };
 
 // The main window, set as soon as it exists and cleared when it goes.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error box never locks the player out: a tick that fails the same way again and again
-// shows its box once a level, a failing mouse move shows its box each time, and the real box
-// opens at once whatever its text, fits on the screen and keeps its button off the field.
+// The error box never locks the player out: the real box opens at once whatever its text, fits
+// on the screen and keeps its button off the field. (How often the flow shows a failure is
+// tested without a window, in tests/engine.)
 
 #include "tests/ui/UiFixture.h"
 #include "ui/QtMessageBoxes.h"
@@ -24,64 +24,9 @@ protected:
         WriteLevel("level1.txt", "back1.bmp", 1, {{24, 40, 90, 2147483647}});
         MakeForm();
     }
-
-    void Tick(int Times) {
-        for (int i = 0; i < Times; ++i) {
-            form->Timer1Timer();
-            Settle();
-        }
-    }
-
-    std::vector<ShownBox> Errors(const std::string& Text, std::size_t Count) {
-        return std::vector<ShownBox>(Count, {true, Text});
-    }
 };
 
 } // namespace
-
-TEST_F(ErrorBoxTest, ATickThatAlwaysFailsShowsItsBoxOnceALevel) {
-    MakeGame();
-    form->NewGameClick();
-    Tick(5);
-    EXPECT_EQ(boxes->shown, Errors("Range check error.", 1));
-    EXPECT_TRUE(form->Timer1->Enabled()); // the game tick goes on, as after any failure
-    EXPECT_TRUE(form->Start->Enabled());
-
-    // The buttons work: a new game starts level 1 again, and its first failure shows.
-    form->NewGameClick();
-    EXPECT_EQ(Game->Phase, 3);
-    Tick(5);
-    EXPECT_EQ(boxes->shown, Errors("Range check error.", 2));
-
-    // The intro is a start of its own.
-    WriteLevel("level0.txt", "back0.bmp", 0, {{24, 40, 90, 2147483647}});
-    form->whatlevel->setText("8"); // no such level: the intro comes back
-    form->ChoseLevelClick();
-    Tick(5);
-    EXPECT_EQ(boxes->shown.back(), (ShownBox{true, "Range check error."}));
-    EXPECT_EQ(boxes->shown.size(), 4u); // with "Zadany level neexistuje!!!"
-}
-
-// Unlike a tick, a move fails only when the player moves over the field, and the box opens
-// clear of it: each failing move shows its box.
-TEST_F(ErrorBoxTest, AMoveThatAlwaysFailsShowsEveryTime) {
-    MakeGame();
-    WriteLevel("level1.txt", "back1.bmp", 1, {});
-    form->NewGameClick();
-    form->Difficulty->setText("abc");
-    for (int i = 0; i < 3; ++i) {
-        MoveMouse(form->plocha, {380, 10 * i});
-    }
-    EXPECT_EQ(boxes->shown, Errors("'abc' is not a valid integer value.", 3));
-}
-
-TEST_F(ErrorBoxTest, AClickShowsEveryFailure) {
-    MakeGame();
-    std::filesystem::remove("level1.txt");
-    form->NewGameClick();
-    form->NewGameClick();
-    EXPECT_EQ(boxes->shown, Errors("File not found.", 2));
-}
 
 TEST(DisplayText, KeepsOrdinaryTextsAndShortensLongOnes) {
     const std::string ordinaryTexts[] = {

@@ -237,6 +237,27 @@ TEST_F(PauseTest, ComingBackOrAClickWithoutAPauseChangeNothing) {
     EXPECT_EQ(period(), before);
 }
 
+// Going on, each timer runs out what was left of its period before the pause, so that pausing
+// again and again never stretches the grace second or the countdown.
+TEST_F(PauseTest, GoingOnTheTimersRunOutWhatWasLeftOfTheirPeriods) {
+    MakeGame();
+    StartGrace();
+    RunEvents(50); // part of the grace second goes by
+    GoAway();
+    Click(form->plocha, {300, 200});
+    ExpectNotPaused();
+    const auto interval = [](TTimer* Timer) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(Timer);
+        return timers.isEmpty() ? -1 : timers[0].interval;
+    };
+    EXPECT_GE(interval(form->Start), 0);
+    EXPECT_LE(interval(form->Start), 950);
+    EXPECT_GE(interval(form->Timer1), 0);
+    EXPECT_LE(interval(form->Timer1), 20);
+    EXPECT_TRUE(WaitFor([&] { return Game->Phase == phase::Play; }));
+    EXPECT_EQ(interval(form->Start), -1); // the grace is over: its timer is off
+}
+
 TEST_F(PauseTest, AwayWhileNoTimerRunsDoesNotPause) {
     MakeGame();
     StartPlay();
@@ -343,6 +364,42 @@ TEST(PauseWindow, TheGamesOwnBoxDoesNotPause) {
     EXPECT_FALSE(form.Paused());
     EXPECT_TRUE(form.Timer1->Enabled());
     EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+}
+
+// Leaving and coming back while the game's own box is open: the box keeps its arrow all the
+// while, and when it closes the pointer is the game's again, shown, as the pause left it.
+TEST(PauseWindow, AwayAndBackWhileOurBoxIsOpenLeavesTheBoxItsPointer) {
+    TempDir dir;
+    WritePictures();
+    WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
+    TForm1 form(std::make_unique<RecordingSounds>());
+    MoveMouse(form.plocha, {300, 200});
+    ASSERT_TRUE(form.PointerHidden());
+
+    std::vector<Qt::CursorShape> whileOpen;
+    const auto pointer = [] {
+        return QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                 : Qt::ArrowCursor;
+    };
+    bool pausedWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        whileOpen.push_back(pointer());
+        form.ApplicationStateChanged(Qt::ApplicationInactive); // the intro behind it pauses
+        pausedWhileOpen = form.Paused();
+        whileOpen.push_back(pointer());
+        form.ApplicationStateChanged(Qt::ApplicationActive);
+        whileOpen.push_back(pointer());
+        box->accept();
+    });
+    form.whatlevel->setText("7");
+    form.ChoseLevelClick(); // "Zadany level neexistuje!!!" over the intro
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_EQ(whileOpen, std::vector<Qt::CursorShape>(3, Qt::ArrowCursor));
+    EXPECT_FALSE(form.Paused());
+    EXPECT_FALSE(form.PointerHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -225,6 +225,30 @@ TEST(Timer, TicksOnlyWhileOn) {
     EXPECT_EQ(ticks, stopped);
 }
 
+// Resumed, a timer first runs out what was left of its period, then ticks every interval.
+TEST(Timer, ResumesWithWhatWasLeftOfItsPeriod) {
+    TTimer timer(200);
+    timer.Resume(30);
+    ASSERT_TRUE(timer.Enabled());
+    ASSERT_EQ(Registered(&timer).size(), 1);
+    EXPECT_EQ(Registered(&timer)[0].interval, 30);
+    EXPECT_LE(timer.Remaining(), 30);
+    timer.Resume(10); // on already: nothing changes
+    EXPECT_EQ(Registered(&timer)[0].interval, 30);
+
+    int ticks = 0;
+    QObject::connect(&timer, &TTimer::OnTimer, [&] { ++ticks; });
+    EXPECT_TRUE(WaitFor([&] { return ticks >= 1; }));
+    ASSERT_EQ(Registered(&timer).size(), 1);
+    EXPECT_EQ(Registered(&timer)[0].interval, 200);
+    EXPECT_LE(timer.Remaining(), 200);
+
+    timer.SetEnabled(false);
+    EXPECT_EQ(timer.Remaining(), 0);
+    timer.Resume(5000); // never more than a whole period
+    EXPECT_EQ(Registered(&timer)[0].interval, 200);
+}
+
 TEST_F(FormTest, PointerHidesOverTheFieldAndReturnsOverTheBareWindow) {
     MakeIntroForm();
     form->show();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bot in the window, on simulated time: each way an attempt ends, read from the window.
+// The bot playing the game's flow on simulated time: each way an attempt ends.
 
 #include "engine/GameEngine.h"
+#include "tests/support/GameFiles.h"
 #include "tests/support/TempDir.h"
-#include "tests/ui/UiFixture.h"
 #include "tools/PlaySession.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +36,12 @@ protected:
     // Puts the food where the pointer cannot reach, beyond the field's right edge, and lets
     // the bot go after it until it rests against that edge.
     static void LureToTheEdge(playbot::PlaySession& Session) {
-        Game->Foods.front()->X = 1000;
-        Game->Foods.front()->Y = 200;
+        Session.Game().Foods.front()->X = 1000;
+        Session.Game().Foods.front()->Y = 200;
         for (int i = 0; i < 300; ++i) {
             ASSERT_TRUE(Session.Step());
         }
-        ASSERT_EQ(Game->Player->X, 399);
+        ASSERT_EQ(Session.Game().Player->X, 399);
     }
 
     TempDir dir;
@@ -63,21 +63,22 @@ TEST_F(PlaySessionTest, TheLevelIsClearedOnTheFirstTickAfterTheCountdown) {
 }
 
 // An enemy that appears on the bot, which sees it only after its reaction time, takes the
-// last life: the window goes back to the intro.
+// last life: the game goes back to the intro.
 TEST_F(PlaySessionTest, AHitOnTheLastLifeLosesTheGame) {
     playbot::PlaySession session;
     session.Begin("1", 7);
     LureToTheEdge(session);
-    Game->LifeCount = 0;
-    Game->Enemies.push_back(std::make_unique<TEnemi>(390, Game->Player->Y, 0, 0, "enemy.bmp"));
+    THra& game = session.Game();
+    game.LifeCount = 0;
+    game.Enemies.push_back(std::make_unique<TEnemi>(390, game.Player->Y, 0, 0, "enemy.bmp"));
     EXPECT_FALSE(session.Step());
-    EXPECT_EQ(Game->Phase, phase::Intro);
+    EXPECT_EQ(session.Game().Phase, phase::Intro);
     EXPECT_FALSE(session.Result().Cleared);
     EXPECT_EQ(session.Result().LivesLost, 1);
 }
 
-// The window's own refusal is what the play-test reports.
-TEST_F(PlaySessionTest, AMissingLevelIsReportedWithTheWindowsMessage) {
+// The game's own refusal is what the play-test reports.
+TEST_F(PlaySessionTest, AMissingLevelIsReportedWithTheGamesMessage) {
     playbot::PlaySession session;
     try {
         session.Begin("9", 7);

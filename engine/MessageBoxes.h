@@ -5,8 +5,8 @@
 #include <string>
 
 // The modal boxes the window shows: the game's messages and the error box. Each call returns
-// when the box has been closed; timer ticks go on arriving meanwhile. The window holds one of
-// these so that tests can answer the boxes without a person.
+// when the box has been closed; timer ticks go on arriving meanwhile. The game flow opens
+// every box through one of these, so that tests can answer the boxes without a person.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

@@ -7,8 +7,8 @@
 
 // Plays the game's sound cues by the bare file name of a wave file in the working folder.
 // A cue starts at once and the call returns without waiting; a new cue stops the one still
-// playing. A cue that cannot be played is silence, never an error. The window holds one of
-// these so that tests can listen in without a sound card.
+// playing. A cue that cannot be played is silence, never an error. The game flow plays every
+// cue through one of these, so that tests and the play-test can listen in without a sound card.
 class SoundCues {
 public:
     virtual ~SoundCues() = default;

@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/GameFlow.h"
+
+#include "platform/Errors.h"
+#include "platform/FileLookup.h"
+#include "platform/Random.h"
+#include "platform/StrToInt.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t StartingLives = 3;
+
+// The game's words, as the window is handed them.
+const char* const Title = "Kryolana";
+const char* const PauseNote = "Paused - click to go on";
+const char* const NoSuchLevel = "Zadany level neexistuje!!!";
+const char* const LevelCompleted = "Level Completed!!!";
+// The points follow the last line directly.
+const char* const AllLevelsCleared =
+    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:";
+
+// Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
+std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(A) + static_cast<std::uint32_t>(B));
+}
+
+} // namespace
+
+GameFlow::GameFlow(std::unique_ptr<THra>& Game, const Wiring& With) : game_(Game), with_(With) {}
+
+template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
+    std::string message;
+    try {
+        Handler();
+        return;
+    } catch (const std::exception& failure) {
+        message = failure.what();
+    } catch (...) {
+        message = "Unknown failure";
+    }
+    if (How == Report::AfterTheTick) {
+        with_.Window.AfterThisEvent([this, How, message] { ShowError(How, message); });
+    } else {
+        ShowError(How, message);
+    }
+}
+
+void GameFlow::ShowError(Report How, const std::string& Message) {
+    // One error box at a time: a failure while one is open (a tick that fails again and
+    // again behind it) is not shown a second time.
+    if (errorBoxOpen_) {
+        return;
+    }
+    if (How == Report::AfterTheTick && !shownErrors_.insert(Message).second) {
+        return;
+    }
+    errorBoxOpen_ = true;
+    try {
+        OpenBox([&] { with_.Boxes.Error(ErrorBoxText(Message)); });
+    } catch (...) {
+        // A box that cannot be shown leaves the game running all the same.
+    }
+    errorBoxOpen_ = false;
+}
+
+// An open box shows its own pointer and puts back the one of before when it closes: what the
+// game does to the pointer meanwhile (a pause, say) waits until then, or it would take the
+// box's pointer away.
+template <typename Show> void GameFlow::OpenBox(Show&& Box) {
+    struct Closing {
+        GameFlow& flow;
+        ~Closing() {
+            --flow.boxesOpen_;
+            flow.UpdatePointer();
+        }
+    };
+    ++boxesOpen_;
+    const Closing closing{*this};
+    Box();
+}
+
+void GameFlow::WantPointerHidden(bool Hidden) {
+    pointerHidden_ = Hidden;
+    UpdatePointer();
+}
+
+void GameFlow::UpdatePointer() {
+    if (boxesOpen_ == 0 && pointerToldHidden_ != pointerHidden_) {
+        with_.Pointer.SetPointerHidden(pointerHidden_);
+        pointerToldHidden_ = pointerHidden_;
+    }
+}
+
+void GameFlow::FormCreate() {
+    Guarded(Report::AtOnce, [this] {
+        Randomize();
+        ShowIntro();
+    });
+}
+
+void GameFlow::FormDestroy() {
+    game_.reset();
+}
+
+void GameFlow::FormMouseMove() {
+    Guarded(Report::AtOnce, [this] { WantPointerHidden(false); });
+}
+
+void GameFlow::NewGameClick() {
+    Guarded(Report::AtOnce, [this] {
+        with_.Window.ShowLevelCaption("Level 1");
+        game_->LifeCount = StartingLives;
+        game_->Points = 0;
+        PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
+    });
+}
+
+void GameFlow::ChoseLevelClick() {
+    Guarded(Report::AtOnce, [this] {
+        // The box's text is taken as typed, so "02" seeks level02.txt, not level2.txt.
+        with_.Window.ShowLevelCaption("Level " + with_.Window.TypedLevel());
+        const std::string fileName = "level" + with_.Window.TypedLevel() + ".txt";
+        if (FileExists(fileName)) {
+            game_->LifeCount = StartingLives;
+            game_->Points = 0;
+            PlayLevel(fileName);
+        } else {
+            ShowIntro();
+            OpenBox([this] { with_.Boxes.Message(NoSuchLevel); });
+        }
+    });
+}
+
+void GameFlow::plochaMouseMove(std::int32_t X, std::int32_t Y) {
+    if (paused_) {
+        return; // the player waits with the enemies, or a level could be cleared meanwhile
+    }
+    Guarded(Report::AtOnce, [this, X, Y] {
+        WantPointerHidden(true);
+        bool cleared = false;
+        game_->MovePlayer(X, Y, cleared);
+        with_.Window.ShowScore(game_->Points);
+        GrantExtraLife();
+        if (cleared) {
+            CompleteLevel();
+        }
+    });
+}
+
+// One extra life at most per move; the points above the threshold stay for the next moves.
+// The box is read afresh each time, so a threshold typed during play counts at once.
+void GameFlow::GrantExtraLife() {
+    if (game_->Points < StrToInt(with_.Window.TypedThreshold())) {
+        return;
+    }
+    with_.Sounds.Play("chimes.wav");
+    game_->Points =
+        WrappingAdd(game_->Points, -std::int64_t{StrToInt(with_.Window.TypedThreshold())});
+    game_->LifeCount = WrappingAdd(game_->LifeCount, 1);
+    with_.Window.ShowLives(game_->LifeCount);
+}
+
+void GameFlow::CompleteLevel() {
+    with_.Timer1.SetEnabled(false);
+    const std::int32_t nextNumber = WrappingAdd(LevelNumber(game_->LevelFile), 1);
+    // The capital L is what the memo lists and what the next level is played as; the file is
+    // found on disk whatever the case of its name.
+    const std::string next = "Level" + std::to_string(nextNumber) + ".txt";
+    with_.Window.AddMemoLine(next);
+    if (FileExists(next)) {
+        with_.Sounds.Play("win.wav");
+        OpenBox([this] { with_.Boxes.Message(LevelCompleted); });
+        with_.Window.ShowLevelCaption("Level " + std::to_string(nextNumber));
+        PlayLevel(next);
+    } else {
+        // The points go with the record that ShowIntro replaces: take them first.
+        const std::string points = std::to_string(game_->Points);
+        ShowIntro();
+        with_.Sounds.Play("winner.wav");
+        OpenBox([this, &points] { with_.Boxes.Message(AllLevelsCleared + points); });
+    }
+}
+
+void GameFlow::Timer1Timer() {
+    Guarded(Report::AfterTheTick, [this] {
+        bool hit = false;
+        game_->MoveEnemies(hit);
+        if (!hit) {
+            return;
+        }
+        if (game_->LifeCount > 0) {
+            game_->LifeCount -= 1;
+            game_->Phase = phase::Grace;
+            with_.Start.SetEnabled(true); // off during play, so the grace lasts one whole period
+            with_.Sounds.Play("chord.wav");
+        } else {
+            with_.Sounds.Play("notify.wav");
+            ShowIntro();
+        }
+        with_.Window.ShowLives(game_->LifeCount);
+    });
+}
+
+void GameFlow::StartTimer() {
+    Guarded(Report::AfterTheTick, [this] {
+        if (game_->Phase > phase::CountdownCeiling) {
+            return; // the intro has no countdown
+        }
+        bool done = false;
+        game_->CountDown(done);
+        if (done) {
+            with_.Start.SetEnabled(false);
+            with_.Sounds.Play("notify.wav");
+        } else {
+            with_.Sounds.Play("ding.wav");
+        }
+    });
+}
+
+void GameFlow::PlayLevel(const std::string& FileName) {
+    shownErrors_.clear(); // a tick's failure may show its box again
+    with_.Sounds.Play("ding.wav");
+    EndPause(); // the timers are the level's from here, even if it fails to load
+    with_.Timer1.SetEnabled(false);
+    with_.Start.SetEnabled(false);
+    game_->StartLevel(FileName);
+    with_.Timer1.SetEnabled(true);
+    with_.Start.SetEnabled(true);
+    with_.Window.ShowLives(game_->LifeCount);
+}
+
+void GameFlow::ShowIntro() {
+    with_.Window.ShowLevelCaption(Title);
+    game_.reset();
+    game_ = std::make_unique<THra>(0, 0, with_.Field);
+    PlayLevel("level0.txt");
+    game_->Phase = phase::Intro;
+    with_.Start.SetEnabled(false);
+}
+
+void GameFlow::Pause() {
+    const bool timer1On = with_.Timer1.Enabled();
+    const bool startOn = with_.Start.Enabled();
+    if (paused_ || !(timer1On || startOn)) {
+        return;
+    }
+    paused_ = true;
+    timer1Left_ = timer1On ? std::optional(with_.Timer1.Remaining()) : std::nullopt;
+    startLeft_ = startOn ? std::optional(with_.Start.Remaining()) : std::nullopt;
+    with_.Timer1.SetEnabled(false);
+    with_.Start.SetEnabled(false);
+    WantPointerHidden(false);
+    with_.Window.ShowNote(PauseNote);
+}
+
+void GameFlow::GoOn() {
+    if (!paused_) {
+        return;
+    }
+    Guarded(Report::AtOnce, [this] {
+        EndPause();
+        if (timer1Left_) {
+            with_.Timer1.Resume(*timer1Left_);
+        }
+        if (startLeft_) {
+            with_.Start.Resume(*startLeft_);
+        }
+    });
+}
+
+void GameFlow::PlayerBack() {
+    if (paused_ && game_ && game_->Phase == phase::Intro) {
+        GoOn();
+    }
+}
+
+void GameFlow::EndPause() {
+    if (paused_) {
+        paused_ = false;
+        with_.Window.ShowNote({});
+    }
+}

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/GameEngine.h"
+#include "engine/GamePointer.h"
+#include "engine/GameTimer.h"
+#include "engine/GameWindow.h"
+#include "engine/MessageBoxes.h"
+#include "engine/SoundCues.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+// The game flow: the rules that join the engine's operations into a game. The intro, a new
+// game, a chosen level, the countdown, lost lives and the grace second, extra lives, the next
+// level, the end of a game, and the pause while the player is away. The window hands on its
+// events under the handlers' own names (NewGameClick, Timer1Timer, ...); the flow answers
+// through the small interfaces of its Wiring, which the window implements, and which tests
+// and the play-test implement without a window.
+//
+// The current game record lives in a holder that the flow is given (the window's global Game),
+// so that whoever holds it sees the record the flow works on at that moment.
+//
+// Every handler runs inside one guard: a failure ends the handling of that event at the
+// failing step, the steps already done stay done, the error box shows the failure, and the
+// game goes on in the state reached.
+//
+// A game ends in one of two places: the last life lost (Timer1Timer) or the last level cleared
+// (CompleteLevel); both go back to the intro.
+class GameFlow {
+public:
+    // The window's side of the flow.
+    struct Wiring {
+        GameWindow& Window;
+        GamePointer& Pointer;
+        GameTimer& Timer1; // the game tick
+        GameTimer& Start;  // the countdown and grace tick
+        MessageBoxes& Boxes;
+        SoundCues& Sounds;
+        TCanvas* Field = nullptr; // the field the records draw on; none draws nothing
+    };
+
+    GameFlow(std::unique_ptr<THra>& Game, const Wiring& With);
+    GameFlow(const GameFlow&) = delete;
+    GameFlow& operator=(const GameFlow&) = delete;
+
+    // The window has been made: seeds the random generator once and shows the intro.
+    void FormCreate();
+    // The window goes: the game record goes with it.
+    void FormDestroy();
+    void NewGameClick();
+    void ChoseLevelClick();
+    // A mouse move over the field, at (X, Y) in field pixels.
+    void plochaMouseMove(std::int32_t X, std::int32_t Y);
+    void Timer1Timer();
+    void StartTimer();
+    // A mouse move over the window's bare background: the pointer shows again.
+    void FormMouseMove();
+
+    // Starts the level in FileName on the current record, with its countdown; lives and points
+    // stay as they are. A failure passes on to the caller.
+    void PlayLevel(const std::string& FileName);
+    // Replaces the record with a fresh one and shows the intro scene. A failure passes on.
+    void ShowIntro();
+
+    // The player has gone away. While a timer runs, the game pauses: the timers stop where
+    // they are, the pointer shows, the field stands still under a note and takes no moves.
+    void Pause();
+    // Ends a pause: each timer that ran goes on with what was left of its period.
+    void GoOn();
+    // The player is back: the intro, where nothing is at stake, goes on by itself; a game
+    // waits for GoOn.
+    void PlayerBack();
+    bool Paused() const { return paused_; }
+    // Whether the game has hidden the pointer over the program's windows.
+    bool PointerHidden() const { return pointerHidden_; }
+
+private:
+    // How a failure caught by the guard reaches the error box.
+    enum class Report {
+        // At once, every time: a click, or a mouse move over the field. The window opens the
+        // box clear of the field, so after OK the pointer rests off the field and the buttons
+        // stay in reach.
+        AtOnce,
+        // For the timer ticks, which fail again every 20 ms: a failure shown once is not shown
+        // again until a level or the intro starts, so that the player can always reach the
+        // buttons. And after the tick: a window system may not tick a timer again while its
+        // own tick is still being handled, so a box opened inside a tick would freeze it.
+        AfterTheTick,
+    };
+    template <typename Step> void Guarded(Report How, Step&& Handler);
+    void ShowError(Report How, const std::string& Message);
+    template <typename Show> void OpenBox(Show&& Box);
+    void GrantExtraLife();
+    void CompleteLevel();
+    void EndPause();
+    void WantPointerHidden(bool Hidden);
+    void UpdatePointer();
+
+    std::unique_ptr<THra>& game_;
+    Wiring with_;
+
+    bool errorBoxOpen_ = false;
+    std::set<std::string> shownErrors_; // by the ticks, since the last level started
+    int boxesOpen_ = 0;
+    bool pointerHidden_ = false;     // as the game wants it
+    bool pointerToldHidden_ = false; // as the window was last told
+    bool paused_ = false;
+    // What was left of each timer's period when the pause began; none for a timer that was off.
+    std::optional<int> timer1Left_;
+    std::optional<int> startLeft_;
+};
+
+// The periods of the flow's two timers.
+constexpr int GameTickMs = 20;        // Timer1
+constexpr int CountdownTickMs = 1000; // Start

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's side of the game flow without a window: sound cues recorded, boxes answered at
+// once, the window's texts kept as the flow leaves them, and timers on a simulated clock that
+// the caller moves on by hand.
+
+#include "engine/GameFlow.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RecordingSounds : public SoundCues {
+public:
+    void Play(const std::string& FileName) override { played.push_back(FileName); }
+    std::vector<std::string> played;
+};
+
+struct ShownBox {
+    bool error = false;
+    std::string text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+inline void PrintTo(const ShownBox& Box, std::ostream* Out) {
+    *Out << (Box.error ? "error box \"" : "message \"") << Box.text << "\"";
+}
+
+// Records each box; whileOpen runs while the box is "open", the way ticks arrive behind a
+// modal box, and the box closes when it returns.
+class ScriptedBoxes : public MessageBoxes {
+public:
+    void Message(const std::string& Text) override { Open({false, Text}); }
+    void Error(const std::string& Text) override { Open({true, Text}); }
+
+    std::vector<ShownBox> shown;
+    std::function<void(const ShownBox&)> whileOpen;
+
+private:
+    void Open(ShownBox Box) {
+        shown.push_back(Box);
+        if (whileOpen) {
+            whileOpen(Box);
+        }
+    }
+};
+
+// The window as the flow leaves it; it starts as the game's window does.
+class RecordingWindow : public GameWindow, public GamePointer {
+public:
+    void ShowLevelCaption(const std::string& Caption) override { caption = Caption; }
+    void ShowLives(std::int32_t Count) override { lives = std::to_string(Count); }
+    void ShowScore(std::int32_t Points) override { score = std::to_string(Points); }
+    void AddMemoLine(const std::string& Line) override { memo.push_back(Line); }
+    std::string TypedLevel() const override { return typedLevel; }
+    std::string TypedThreshold() const override { return threshold; }
+    void ShowNote(const std::string& Note) override { note = Note; }
+    void AfterThisEvent(std::function<void()> Step) override { posted.push_back(std::move(Step)); }
+    void SetPointerHidden(bool Hidden) override {
+        pointerHidden = Hidden;
+        ++pointerChanges;
+    }
+
+    // Runs the steps posted so far, as the event loop does once an event is over.
+    void RunPosted() {
+        while (!posted.empty()) {
+            const std::function<void()> step = std::move(posted.front());
+            posted.erase(posted.begin());
+            step();
+        }
+    }
+
+    std::string caption = "Level 1";
+    std::string lives = "0";
+    std::string score = "0";
+    std::vector<std::string> memo = {"memo"};
+    std::string typedLevel = "1";
+    std::string threshold = "300";
+    std::string note;
+    bool pointerHidden = false;
+    int pointerChanges = 0;
+    std::vector<std::function<void()>> posted;
+};
+
+// A timer on a clock kept by its user, in milliseconds: it ticks when its user takes a tick
+// that is due.
+class SimulatedTimer : public GameTimer {
+public:
+    SimulatedTimer(int Interval, const long long& Now) : interval_(Interval), now_(Now) {}
+
+    bool Enabled() const override { return on_; }
+    void SetEnabled(bool On) override {
+        if (On != on_) {
+            on_ = On;
+            due_ = now_ + interval_;
+        }
+    }
+    int Remaining() const override { return on_ ? int(std::max(0LL, due_ - now_)) : 0; }
+    void Resume(int Remaining) override {
+        if (!on_) {
+            on_ = true;
+            due_ = now_ + std::clamp(Remaining, 0, interval_);
+        }
+    }
+
+    int Interval() const { return interval_; }
+    // When the next tick is due, while on.
+    long long Due() const { return due_; }
+    // Whether a tick is due by now; if so it is taken, and the next is one period later.
+    bool TakeTick() {
+        if (!on_ || now_ < due_) {
+            return false;
+        }
+        due_ += interval_;
+        return true;
+    }
+
+private:
+    int interval_;
+    const long long& now_;
+    bool on_ = false;
+    long long due_ = 0;
+};
