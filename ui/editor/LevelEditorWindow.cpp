@@ -255,7 +255,10 @@ void LevelEditorWindow::ShowFindings() {
     findingsList->clear();
     const auto add = [&](const LevelFinding& Finding, bool Error) {
         QString text = Finding.Line > 0 ? QString("Line %1: ").arg(Finding.Line) : QString();
-        text += (Error ? "error: " : "warning: ") + Shown(Finding.Text);
+        if (editor_.Editable()) { // else the reason that the file could not be read, as it is
+            text += Error ? "error: " : "warning: ";
+        }
+        text += Shown(Finding.Text);
         auto* item = new QListWidgetItem(text, findingsList);
         item->setData(EnemyRole, qulonglong(Finding.Enemy));
         if (Error) {
@@ -333,7 +336,7 @@ void LevelEditorWindow::ShowPictures() {
             for (const std::string& each : names) {
                 const auto icon = icons_.find(each);
                 QString text = each.empty() ? QString("(none)") : FileNameText(each);
-                if (each == *name && !listed) {
+                if (each == *name && !listed && !each.empty()) {
                     text += " (not in the folder)";
                 }
                 box->addItem(icon != icons_.end() ? icon->second : QIcon(), text,
