@@ -20,7 +20,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <filesystem>
@@ -89,14 +88,10 @@ public:
         : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
           check_("check", "Check the level files FILE... the way the game loads them, and play "
                           "nothing: one line for each, OK or the error, then the warnings."),
-          edit_("edit",
-                "Edit the level FILE in the level editor; a new file starts from the "
-                "pictures in its folder.",
-                "FILE"),
-          play_("play",
-                "Play the level FILE at once: the game plays the levels of FILE's "
-                "folder, starting with this one.",
-                "FILE") {
+          edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
+                        "pictures in its folder."),
+          play_("play", "Play the level FILE at once: the game plays the levels of FILE's "
+                        "folder, starting with this one.") {
         parser_.setApplicationDescription(
             "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
             "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
@@ -134,16 +129,17 @@ public:
             return Check(positional);
         }
         if (parser_.isSet(edit_) || parser_.isSet(play_)) {
-            if (!positional.isEmpty() || (parser_.isSet(edit_) && parser_.isSet(play_))) {
+            if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
                 std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
                 return UsageError;
             }
+            const std::string file = QFile::encodeName(positional.front()).toStdString();
             if (parser_.isSet(edit_)) {
                 Window.Edit = true;
-                Window.EditFile = QFile::encodeName(parser_.value(edit_)).toStdString();
+                Window.EditFile = file;
                 return std::nullopt;
             }
-            return Play(parser_.value(play_), Window);
+            return Play(file, Window);
         }
         if (positional.size() > 1) {
             std::cerr << "kryolana: one folder of levels at most\n";
@@ -159,26 +155,26 @@ public:
 
 private:
     static int Check(const QStringList& Files);
-    static std::optional<int> Play(const QString& File, Wanted& Window);
+    static std::optional<int> Play(const std::string& File, Wanted& Window);
 
     QCommandLineParser parser_;
     QCommandLineOption help_, version_, check_, edit_, play_;
 };
 
 // The level's folder becomes the working folder, and its number is typed for Chose Level.
-std::optional<int> CommandLine::Play(const QString& File, Wanted& Window) {
-    const std::string file = QFile::encodeName(File).toStdString();
-    if (const std::string why = WhyNotPlayable(file); !why.empty()) {
-        std::cerr << "kryolana: " << file << ": " << why << "\n";
+std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
+    if (const std::string why = WhyNotPlayable(File); !why.empty()) {
+        std::cerr << "kryolana: " << File << ": " << why << "\n";
         return UsageError;
     }
-    const QFileInfo level(File);
-    if (!EnterLevelFolder(level.absolutePath())) {
+    const std::filesystem::path level(File);
+    const std::string folder = level.has_parent_path() ? level.parent_path().string() : ".";
+    if (!EnterLevelFolder(QFile::decodeName(QByteArray::fromStdString(folder)))) {
         return UsageError;
     }
     // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
-    const QString name = level.fileName();
-    Window.ChosenLevel = name.mid(5, name.size() - 9);
+    const std::string name = level.filename().string();
+    Window.ChosenLevel = QString::fromLocal8Bit(name.substr(5, name.size() - 9));
     return std::nullopt;
 }
 

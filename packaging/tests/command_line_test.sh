@@ -105,9 +105,9 @@ Options:
   --check        Check the level files FILE... the way the game loads them, and
                  play nothing: one line for each, OK or the error, then the
                  warnings.
-  --edit <FILE>  Edit the level FILE in the level editor; a new file starts
+  --edit         Edit the level FILE in the level editor; a new file starts
                  from the pictures in its folder.
-  --play <FILE>  Play the level FILE at once: the game plays the levels of
+  --play         Play the level FILE at once: the game plays the levels of
                  FILE's folder, starting with this one.
 
 Arguments:
