@@ -99,8 +99,8 @@ bool IsControl(char32_t Code) {
 }
 
 bool IsBlank(char32_t Code) {
-    return Code == 0x20 || Code == 0xA0 || (Code >= 0x2000 && Code <= 0x200B) ||
-           Code == 0x3000 || Code == 0xFEFF;
+    return Code == 0x20 || Code == 0xA0 || (Code >= 0x2000 && Code <= 0x200B) || Code == 0x3000 ||
+           Code == 0xFEFF;
 }
 
 } // namespace

@@ -16,11 +16,11 @@ inline constexpr std::size_t TableSize = 10;
 inline constexpr std::size_t MaxNameLength = 40;
 
 struct ScoreEntry {
-    std::string Name;              // UTF-8, as CleanName leaves it
-    std::int32_t Points = 0;       // above zero
-    std::int32_t Level = 0;        // the level reached: the last one played
-    std::int32_t Threshold = 0;    // the points an extra life cost in that game
-    std::string Date;              // the day the game ended, YYYY-MM-DD
+    std::string Name;           // UTF-8, as CleanName leaves it
+    std::int32_t Points = 0;    // above zero
+    std::int32_t Level = 0;     // the level reached: the last one played
+    std::int32_t Threshold = 0; // the points an extra life cost in that game
+    std::string Date;           // the day the game ended, YYYY-MM-DD
     bool operator==(const ScoreEntry&) const = default;
 };
 

@@ -50,12 +50,11 @@ TEST_P(TableOrder, BestFirstAndTiesKeepTheOlderEntryAbove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableOrder,
-    ::testing::Values(
-        OrderCase{"by points", {{"a", 100}, {"b", 300}, {"c", 200}}, {"b", "c", "a"}},
-        OrderCase{"all tied", {{"a", 200}, {"b", 200}, {"c", 200}}, {"a", "b", "c"}},
-        OrderCase{"tie below a better one",
-                  {{"a", 100}, {"b", 200}, {"c", 100}, {"d", 200}},
-                  {"b", "d", "a", "c"}}),
+    ::testing::Values(OrderCase{"by points", {{"a", 100}, {"b", 300}, {"c", 200}}, {"b", "c", "a"}},
+                      OrderCase{"all tied", {{"a", 200}, {"b", 200}, {"c", 200}}, {"a", "b", "c"}},
+                      OrderCase{"tie below a better one",
+                                {{"a", 100}, {"b", 200}, {"c", 100}, {"d", 200}},
+                                {"b", "d", "a", "c"}}),
     [](const auto& Info) {
         std::string name = Info.param.what;
         for (char& c : name) {
@@ -116,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"last life lost", B::WithNewGame, E::LastLifeLost, 50, false, true},
         RuleCase{"last level cleared", B::WithNewGame, E::LastLevelCleared, 50, false, true},
-        RuleCase{"a chosen level is practice", B::WithChosenLevel, E::LastLevelCleared, 5000,
-                 false, false},
+        RuleCase{"a chosen level is practice", B::WithChosenLevel, E::LastLevelCleared, 5000, false,
+                 false},
         RuleCase{"chosen, lost", B::WithChosenLevel, E::LastLifeLost, 5000, false, false},
         RuleCase{"left unfinished", B::WithNewGame, E::Abandoned, 5000, false, false},
         RuleCase{"no points", B::WithNewGame, E::LastLifeLost, 0, false, false},
@@ -143,12 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"  Anna Nov\u00E1kov\u00E1 \u00A0", "Anna Nov\u00E1kov\u00E1"},
         NameCase{"<b>Bold</b> & <img src=x>", "<b>Bold</b> & <img src=x>"}, // shown as text
         NameCase{"A\tB\nC\rD\x1b[31mE\x7f", "ABCD[31mE"},
-        NameCase{"next\xC2\x85line", "nextline"},                    // C1 control NEL
-        NameCase{"\u202Eevil\u202C \u2066x\u2069", "evil x"},         // bidirectional overrides
-        NameCase{"one\u2028two", "onetwo"},                           // line separator
-        NameCase{"A\xFF" "B\xC0\xAF" "C\xED\xA0\x80" "D", "ABCD"},     // broken, overlong, surrogate
-        NameCase{"Ann\xC3", "Ann"},                                   // cut in a character
-        NameCase{"\xF0\x9F\x90\xA7 Tux", "\xF0\x9F\x90\xA7 Tux"},     // four bytes kept whole
+        NameCase{"next\xC2\x85line", "nextline"},             // C1 control NEL
+        NameCase{"\u202Eevil\u202C \u2066x\u2069", "evil x"}, // bidirectional overrides
+        NameCase{"one\u2028two", "onetwo"},                   // line separator
+        NameCase{"A\xFF"
+                 "B\xC0\xAF"
+                 "C\xED\xA0\x80"
+                 "D",
+                 "ABCD"},                                         // broken, overlong, surrogate
+        NameCase{"Ann\xC3", "Ann"},                               // cut in a character
+        NameCase{"\xF0\x9F\x90\xA7 Tux", "\xF0\x9F\x90\xA7 Tux"}, // four bytes kept whole
         NameCase{"   ", ""},
         NameCase{std::string(39, 'x') + "  y", std::string(39, 'x')}, // cut, then trimmed
         NameCase{[] {
@@ -169,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableDate, OnlyAPlainCalendarDateReads) {
     EXPECT_TRUE(IsTableDate("2026-05-01"));
     EXPECT_TRUE(IsTableDate("1999-12-31"));
-    for (const char* bad : {"", "2026-5-01", "2026-13-01", "2026-00-10", "2026-01-32",
-                            "2026/05/01", "2026-05-01 ", "20260501xx", "abcd-ef-gh"}) {
+    for (const char* bad : {"", "2026-5-01", "2026-13-01", "2026-00-10", "2026-01-32", "2026/05/01",
+                            "2026-05-01 ", "20260501xx", "abcd-ef-gh"}) {
         EXPECT_FALSE(IsTableDate(bad)) << bad;
     }
 }

@@ -89,8 +89,7 @@ class ScoreFileCrafted : public ::testing::TestWithParam<CraftedCase> {};
 
 // A file whose check matches but that the game never writes is no table either.
 TEST_P(ScoreFileCrafted, IsDamagedThoughItsCheckMatches) {
-    const std::string body =
-        "Kryolana high scores 1\nfolder\t/levels\n" + GetParam().entries;
+    const std::string body = "Kryolana high scores 1\nfolder\t/levels\n" + GetParam().entries;
     const ScoreFileRead read = ParseScoreFile(Checked(body, GetParam().count));
     EXPECT_FALSE(read.File) << GetParam().what;
 }
@@ -112,10 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScoreFileCrafted,
     ::testing::Values(
         CraftedCase{"out of order", Line("10") + Line("20"), 2},
-        CraftedCase{"eleven entries", ElevenEntries(), 11},
-        CraftedCase{"no points", Line("0"), 1},
-        CraftedCase{"a plus sign", Line("+5"), 1},
-        CraftedCase{"a leading zero", Line("05"), 1},
+        CraftedCase{"eleven entries", ElevenEntries(), 11}, CraftedCase{"no points", Line("0"), 1},
+        CraftedCase{"a plus sign", Line("+5"), 1}, CraftedCase{"a leading zero", Line("05"), 1},
         CraftedCase{"past 32 bits", Line("2147483648"), 1},
         CraftedCase{"a control character in the name", Line("5", "A\x1b[2JB"), 1},
         CraftedCase{"a blank at the name's end", Line("5", "Ann "), 1},
@@ -135,8 +132,8 @@ TEST(ScoreFileDamage, AnotherVersionOrAnEndlessFileIsNotRead) {
 }
 
 TEST(ScoreFileDamage, TheDamageNamesItsLine) {
-    const ScoreFileRead read = ParseScoreFile(Checked(
-        "Kryolana high scores 1\nfolder\t/levels\n" + Line("10") + Line("20"), 2));
+    const ScoreFileRead read = ParseScoreFile(
+        Checked("Kryolana high scores 1\nfolder\t/levels\n" + Line("10") + Line("20"), 2));
     EXPECT_EQ(read.Damage, "line 4: the entries are out of order or too many");
 }
 
