@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,8 +31,9 @@ NameDialog::NameDialog(std::int32_t Points, const QString& Suggested, QWidget* P
     : QDialog(Parent) {
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* question =
-        new QLabel(tr("%n points: a place in the high scores! Your name:", nullptr, Points), this);
+    auto* question = new QLabel(
+        tr("A score of %1 makes the high scores! Your name:").arg(QLocale().toString(Points)),
+        this);
     question->setTextFormat(Qt::PlainText);
     layout->addWidget(question);
 
