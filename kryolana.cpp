@@ -7,7 +7,6 @@
 // `--help`, `--version` and `--check` answer without a window, and need no display.
 
 #include "engine/LevelCheck.h"
-#include "platform/Errors.h"
 #include "platform/FileLookup.h"
 #include "ui/unit1.h"
 

@@ -6,8 +6,9 @@
 // does after an error box: enemies fly, the player moves and eats, the scene is drawn.
 // Errors the game raises are fine; crashes, leaks, undefined behaviour, hangs and huge
 // allocations are not. What reads without a failure must be written by the level writer so
-// that it reads back the same, and the level check must have its say about any file. An input that ends in a zero byte goes on with zero bytes far past
-// anything the reader takes, in a sparse file: an endless level file.
+// that it reads back the same, and the level check must have its say about any file. An input
+// that ends in a zero byte goes on with zero bytes far past anything the reader takes, in a
+// sparse file: an endless level file.
 
 #include "engine/GameEngine.h"
 #include "engine/LevelCheck.h"

@@ -53,8 +53,8 @@ TEST(LevelDocument, ReadsEachItemWithItsLine) {
     EXPECT_EQ(level.Enemy, "enemy.bmp");
     EXPECT_EQ(level.Enemies, Example().Enemies);
     const LevelLines& lines = level.Lines;
-    EXPECT_EQ(std::vector({lines.Background, lines.FoodCount, lines.Food, lines.Player,
-                           lines.Enemy, lines.EnemyCount}),
+    EXPECT_EQ(std::vector({lines.Background, lines.FoodCount, lines.Food, lines.Player, lines.Enemy,
+                           lines.EnemyCount}),
               std::vector({1, 3, 4, 5, 6, 7}));
     EXPECT_EQ(level.Enemies[0].Line, 8);
     EXPECT_EQ(level.Enemies[1].Line, 10);
@@ -95,8 +95,8 @@ TEST(LevelDocument, StopsAtTheFirstFailure) {
     const std::string bad = "Invalid numeric input";
     const Case cases[] = {
         {"a line too long", longLine + "\n3\n", LevelItem::Background, 1, tooLong, "", "", 0},
-        {"a food count not a number", "back.bmp\n\nthree\nfood.bmp\n", LevelItem::FoodCount, 3,
-         bad, "three", "", 0},
+        {"a food count not a number", "back.bmp\n\nthree\nfood.bmp\n", LevelItem::FoodCount, 3, bad,
+         "three", "", 0},
         {"a negative food count, judged after the food's name", "back.bmp\n-1\nfood.bmp\n",
          LevelItem::FoodCount, 2, range, "", "food.bmp", 0},
         {"the food's name read before the count is judged", "back.bmp\n-1\n" + longLine + "\n",
@@ -106,8 +106,8 @@ TEST(LevelDocument, StopsAtTheFirstFailure) {
         {"too much food", "back.bmp\n$2711\nfood.bmp\n", LevelItem::FoodCount, 2, tooMany, "",
          "food.bmp", 0},
         {"an enemy value not a number",
-         "back.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n1 2 3 4\n5 6x 7 8\n",
-         LevelItem::Enemies, 8, bad, "6x", "food.bmp", 1},
+         "back.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n1 2 3 4\n5 6x 7 8\n", LevelItem::Enemies,
+         8, bad, "6x", "food.bmp", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,9 +128,8 @@ TEST(LevelDocument, StopsAtTheFirstFailure) {
                       c.message == range || c.message == tooMany);
         }
     }
-    EXPECT_EQ(Read("back.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n1 2 3 4\n5 6x 7 8\n")
-                  .EnemyCount,
-              3);
+    EXPECT_EQ(
+        Read("back.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n1 2 3 4\n5 6x 7 8\n").EnemyCount, 3);
 }
 
 TEST(LevelDocument, AFileThatCannotBeOpenedFailsAsTheFile) {
@@ -157,8 +156,8 @@ TEST(LevelDocument, WritesTheFormatTheGameReads) {
     ASSERT_FALSE(reading.Failure);
     EXPECT_EQ(reading.Document, level);
     const LevelLines& lines = reading.Document.Lines;
-    EXPECT_EQ(std::vector({lines.Background, lines.FoodCount, lines.Food, lines.Player,
-                           lines.Enemy, lines.EnemyCount, reading.Document.Enemies[2].Line}),
+    EXPECT_EQ(std::vector({lines.Background, lines.FoodCount, lines.Food, lines.Player, lines.Enemy,
+                           lines.EnemyCount, reading.Document.Enemies[2].Line}),
               std::vector({1, 2, 3, 4, 5, 6, 9}));
 }
 
@@ -168,11 +167,12 @@ TEST(LevelDocument, WhatIsReadIsWrittenSoThatItReadsTheSame) {
     const std::string texts[] = {
         ExampleText,
         "back.bmp\r\n$10 food\r\nfood.bmp\r\nplayer.bmp\r\nenemy.bmp\r\n1\r\n1\n2\n3\n4",
-        "back.bmp\n",                         // the rest is the end mark and zeros
-        "",                                   //
-        "\xEF\xBB\xBF" "a\0b\x1A.bmp\n0\n\n\n\n2\n-0 +7 x10 $FFFFFFFF\n"s, // odd bytes in names
-        "a\rb\n1\nc\n\n\n0\n",                // a lone CR is dropped
-        "b\n0\nf\np\ne\n4\n1 2 3\n",          // enemies short of numbers
+        "back.bmp\n", // the rest is the end mark and zeros
+        "",           //
+        "\xEF\xBB\xBF"
+        "a\0b\x1A.bmp\n0\n\n\n\n2\n-0 +7 x10 $FFFFFFFF\n"s, // odd bytes in names
+        "a\rb\n1\nc\n\n\n0\n",                              // a lone CR is dropped
+        "b\n0\nf\np\ne\n4\n1 2 3\n",                        // enemies short of numbers
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

@@ -206,8 +206,7 @@ TEST(TextReader, KnowsTheLineOfTheItemReadLast) {
 
 TEST(TextReader, TellsTheLineOfEachNumberAndTheTextOfAnInvalidOne) {
     // Line 1 "1 2", 2 blank, 3 " 3", 4 "4 5 6 7", 5 "8 $X 9", 6 "10"; then the end.
-    ForBothFeeds("1 2\n\n 3\n4 5 6 7\n8 $X 9\n10", [](TextReader& reader,
-                                                               const char* feed) {
+    ForBothFeeds("1 2\n\n 3\n4 5 6 7\n8 $X 9\n10", [](TextReader& reader, const char* feed) {
         std::int32_t values[4] = {};
         int lines[4] = {};
         reader.ReadIntegerLine(values, lines);
