@@ -390,20 +390,20 @@ LevelCheckResult CheckLevel(const std::string& FileName) {
     std::uint32_t seed = 0; // any places serve: the check looks at no food's place
     LevelLoadStep step = LevelLoadStep::Reading;
     LevelCheckResult result;
+    std::optional<LevelFinding> failure;
     try {
         BuildLevel(record, reading, folder, seed, step);
+        failure = CountdownFailure(folder);
     } catch (const Exception& error) {
-        result.Failure = Failure(error, step, reading);
+        failure = Failure(error, step, reading);
     }
     CheckEncoding(reading.Document, result.Warnings);
-    if (result.Failure.Text.empty()) {
-        if (const std::optional<LevelFinding> countdown = CountdownFailure(folder)) {
-            result.Failure = *countdown;
-        } else {
-            result.Loaded = true;
-            for (LevelFinding& warning : Warnings(record, reading)) {
-                result.Warnings.push_back(std::move(warning));
-            }
+    if (failure) {
+        result.Failure = *failure;
+    } else {
+        result.Loaded = true;
+        for (LevelFinding& warning : Warnings(record, reading)) {
+            result.Warnings.push_back(std::move(warning));
         }
     }
     if (!HasLevelNumber(bareName) && step != LevelLoadStep::LevelNumber) {

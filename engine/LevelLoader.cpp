@@ -17,8 +17,11 @@
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
