@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -155,10 +156,11 @@ private:
     bool recording_ = false;
 };
 
-// Prints where Widget's top-left pixel lies on the screen, "field_at X Y", for a driver that
-// moves the pointer over it.
+// Prints the refresh rate of the screen Widget is on, "refresh_hz R", and where its top-left
+// pixel lies on that screen, "field_at X Y", for a driver that moves the pointer over it.
 inline void PrintPlace(const QWidget* Widget) {
     const QPoint at = Widget->mapToGlobal(QPoint(0, 0));
+    std::printf("refresh_hz %.3f\n", Widget->screen() ? Widget->screen()->refreshRate() : 0.0);
     std::printf("field_at %d %d\n", at.x(), at.y());
     std::fflush(stdout);
 }
