@@ -179,14 +179,16 @@ int RunGame(int argc, char* argv[], int Seconds) {
 
 // The game for pointer_latency: once its first frame is on the screen and a second has
 // passed, it prints where its field lies on the screen ("field_at X Y") and runs its intro
-// until its standard input ends.
+// until its standard input ends. Each line there asks how long the moves since the last one
+// waited for their paint (MoveWaits).
 int RunGameForPointer(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName("kryolana");
     TForm1 window(nullptr, std::make_unique<NotedBoxes>());
-    windowbench::EndWithInput();
+    windowbench::MoveWaits waits(window.plocha);
+    windowbench::EndWithInput([&waits] { waits.Report(); });
     new windowbench::FirstFrame(window.plocha, [&window](std::int64_t) {
         QTimer::singleShot(SettleMs, [&window] { windowbench::PrintPlace(window.plocha); });
     });
@@ -260,23 +262,10 @@ int RunGameInPlay(int argc, char* argv[], int X, int Y) {
             Game->LifeCount = 99;
         }
     });
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char asked[64];
-        const ssize_t got = read(STDIN_FILENO, asked, sizeof asked);
-        if (got <= 0) {
-            input.setEnabled(false);
-            QCoreApplication::quit();
-            return;
-        }
-        for (ssize_t i = 0; i < got; ++i) {
-            if (asked[i] == '\n') {
-                std::printf("handled %lld %lld %d %lld\n", handlers.Moves(),
-                            static_cast<long long>(handlers.Ns()), window.Paused() ? 1 : 0,
-                            handlers.CountdownMoves());
-            }
-        }
-        std::fflush(stdout);
+    windowbench::EndWithInput([&] {
+        std::printf("handled %lld %lld %d %lld\n", handlers.Moves(),
+                    static_cast<long long>(handlers.Ns()), window.Paused() ? 1 : 0,
+                    handlers.CountdownMoves());
     });
     new windowbench::FirstFrame(window.plocha, [&window, &keepPlaying](std::int64_t) {
         keepPlaying.start(200);
