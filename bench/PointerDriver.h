@@ -51,7 +51,7 @@ struct Shown {
     int out = -1;
     int x = 0, y = 0;      // the field's top-left pixel on the screen
     double refreshHz = 60; // of the screen its window is on, when it says
-    std::string pending; // what it has printed and has not been read as a line yet
+    std::string pending;   // what it has printed and has not been read as a line yet
 };
 
 inline Shown Start(const std::string& Name, const std::vector<std::string>& Command) {

@@ -51,9 +51,9 @@ namespace {
 using pointerbench::NowNs;
 using pointerbench::Shown;
 
-constexpr int Radius = 150;           // of the pointer's circle, in pixels
-constexpr double TurnsPerSecond = 2;  // about 1900 pixels a second: a quick hand
-constexpr int EnterMs = 300;          // the pointer has come over a program: let it settle
+constexpr int Radius = 150;          // of the pointer's circle, in pixels
+constexpr double TurnsPerSecond = 2; // about 1900 pixels a second: a quick hand
+constexpr int EnterMs = 300;         // the pointer has come over a program: let it settle
 
 // The CPU time of a process, all its threads, in seconds.
 double CpuSeconds(pid_t Pid) {
@@ -136,9 +136,8 @@ bool FindWindow(Display* X, const char* Name, KBounce& Into) {
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* pid = nullptr;
-        if (XGetWindowProperty(X, children[i], XInternAtom(X, "_NET_WM_PID", False), 0, 1,
-                               False, XA_CARDINAL, &type, &format, &items, &after,
-                               &pid) == Success &&
+        if (XGetWindowProperty(X, children[i], XInternAtom(X, "_NET_WM_PID", False), 0, 1, False,
+                               XA_CARDINAL, &type, &format, &items, &after, &pid) == Success &&
             pid && items == 1) {
             Into.pid = pid_t(*reinterpret_cast<unsigned long*>(pid));
         }
@@ -166,7 +165,8 @@ double Patch(Display* X, const KBounce& Game) {
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 60; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            sum += double((pixel >> 16) & 0xFF) + double((pixel >> 8) & 0xFF) + double(pixel & 0xFF);
+            sum +=
+                double((pixel >> 16) & 0xFF) + double((pixel >> 8) & 0xFF) + double(pixel & 0xFF);
         }
     }
     XDestroyImage(image);
@@ -255,9 +255,9 @@ long long Circle(Display* Pointer, int X, int Y, int Rate, double Seconds) {
 }
 
 struct Figures {
-    std::vector<double> cpu;          // % of a core, one per round
-    std::vector<double> handledPerS;  // the game's moves handled a second
-    std::vector<double> handlers;     // the game's own handlers, % of a core
+    std::vector<double> cpu;         // % of a core, one per round
+    std::vector<double> handledPerS; // the game's moves handled a second
+    std::vector<double> handlers;    // the game's own handlers, % of a core
     std::vector<double> sentPerS;
     std::vector<double> countdownShare; // of the game's moves, %
     int pausedStretches = 0;
@@ -350,8 +350,7 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
 
     // figures[rate][subject]
-    std::vector<std::vector<Figures>> figures(rates.size(),
-                                              std::vector<Figures>(subjects.size()));
+    std::vector<std::vector<Figures>> figures(rates.size(), std::vector<Figures>(subjects.size()));
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t r = 0; r < rates.size(); ++r) {
             for (std::size_t turn = 0; turn < subjects.size(); ++turn) {
@@ -398,8 +397,7 @@ int main(int argc, char* argv[]) {
 
     const bool withKBounce = subjects.size() > 2;
     std::printf("\nfast mouse, %% of a core (median of %d rounds [lowest-highest])\n", rounds);
-    std::printf("  %-8s %-6s %-8s %-17s %-17s %-15s %-17s %-17s %s\n", "moves/s", "sent",
-                "handled",
+    std::printf("  %-8s %-6s %-8s %-17s %-17s %-15s %-17s %-17s %s\n", "moves/s", "sent", "handled",
                 "Kryolana", "floor", "own handlers", "floor + own", "KBounce", "Kryolana/KBounce");
     for (std::size_t r = 0; r < rates.size(); ++r) {
         const Figures& ours = figures[r][0];
@@ -420,8 +418,8 @@ int main(int argc, char* argv[]) {
             return std::string(text);
         };
         std::printf("  %-8d %-6.0f %-8.0f %-17s %-17s %-15s %-17s %-17s %s\n", rates[r],
-                    Median(ours.sentPerS), Median(ours.handledPerS), cell(ours.cpu).c_str(), cell(bare.cpu).c_str(),
-                    cell(ours.handlers).c_str(), cell(allowed).c_str(),
+                    Median(ours.sentPerS), Median(ours.handledPerS), cell(ours.cpu).c_str(),
+                    cell(bare.cpu).c_str(), cell(ours.handlers).c_str(), cell(allowed).c_str(),
                     withKBounce ? cell(figures[r][2].cpu).c_str() : "-",
                     withKBounce ? cell(ratio).c_str() : "-");
         if (Median(ours.countdownShare) > 0) {

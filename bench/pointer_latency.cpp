@@ -57,7 +57,7 @@ using pointerbench::Percentile;
 using pointerbench::Shown;
 
 constexpr int TurnMoves = 25;
-constexpr double GiveUpMs = 300; // a move not shown by then counts as missed
+constexpr double GiveUpMs = 300;     // a move not shown by then counts as missed
 constexpr double StreamSpeed = 1500; // pixels a second along a row: a quick flick of the hand
 
 // A pixel of the player's picture that is not its transparent colour: where it lies in the
@@ -393,8 +393,8 @@ int main(int argc, char* argv[]) {
     PrintWaits("single moves", moves, shown, single);
     const double median = Percentile(single[0].ms, 50) - Percentile(single[1].ms, 50);
     const double p90 = Percentile(single[0].ms, 90) - Percentile(single[1].ms, 90);
-    std::printf("  %-46s %8.2f %8.2f            (target <= 2, <= 4)\n", "game - floor, ms",
-                median, p90);
+    std::printf("  %-46s %8.2f %8.2f            (target <= 2, <= 4)\n", "game - floor, ms", median,
+                p90);
     const double refreshMs = 1000.0 / shown[0].refreshHz;
     for (std::size_t r = 0; r < rates.size(); ++r) {
         const std::string title = "a stream of " + std::to_string(rates[r]) + " moves/s";
