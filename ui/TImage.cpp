@@ -51,6 +51,11 @@ std::chrono::nanoseconds TImage::PaintInterval() const {
 
 void TImage::CanvasChanged() {
     movePending_ = movePending_ || inMove_;
+    // A scene is dozens of drawings: once a paint waits that no drawing of this kind could
+    // bring forward, the rest of them need no clock.
+    if (nextPaint_.isActive() && (paintSuitsMoves_ || !inMove_)) {
+        return;
+    }
     // A move's drawing waits only for the move shown last; any other drawing (a game tick's)
     // waits for whatever was shown last, so that under a stream of moves the ticks ride along
     // with them, while a lone move after a tick is still shown at once.
@@ -62,13 +67,14 @@ void TImage::CanvasChanged() {
         return;
     }
     const auto due = *last + interval;
-    if (nextPaint_.isActive() && paintDue_ <= due) {
-        return; // the paint already waiting shows this drawing too, and no later
+    if (!nextPaint_.isActive() || due < paintDue_) {
+        paintDue_ = due;
+        paintSuitsMoves_ = false;
+        // Qt's timers count whole milliseconds: the nearest one keeps both a move's wait and
+        // the time between two paints within half a millisecond of a refresh.
+        nextPaint_.start(std::chrono::round<std::chrono::milliseconds>(due - now));
     }
-    paintDue_ = due;
-    // Qt's timers count whole milliseconds: the nearest one keeps both a move's wait and the
-    // time between two paints within half a millisecond of a refresh.
-    nextPaint_.start(std::chrono::round<std::chrono::milliseconds>(due - now));
+    paintSuitsMoves_ = paintSuitsMoves_ || inMove_;
 }
 
 void TImage::SetNote(const QString& Text) {

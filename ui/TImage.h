@@ -75,4 +75,5 @@ private:
     bool movePending_ = false; // a move's drawing waits for its paint
     QTimer nextPaint_;         // runs while a drawing waits for its refresh to end
     std::chrono::steady_clock::time_point paintDue_; // when nextPaint_ fires
+    bool paintSuitsMoves_ = false; // it is as early as a move's drawing may be shown
 };
