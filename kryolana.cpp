@@ -10,7 +10,6 @@
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
-#include "platform/Errors.h"
 #include "platform/FileLookup.h"
 #include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"

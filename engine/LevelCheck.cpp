@@ -149,9 +149,9 @@ std::optional<LevelFinding> CountdownFailure(const std::string& Folder) {
         try {
             LoadPicture(Folder, name);
         } catch (const Exception& error) {
-            return LevelFinding{0, "the countdown picture " + name +
-                                       ", drawn at the start of every level: " +
-                                       BoxText(error.Message())};
+            return LevelFinding{
+                0, "the countdown picture " + name +
+                       ", drawn at the start of every level: " + BoxText(error.Message())};
         }
     }
     return std::nullopt;
@@ -244,22 +244,22 @@ void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& War
     }
     const std::size_t count = level.Enemies.size();
     if (present < count) {
-        const std::string missing =
-            present + 1 == count ? EnemyName(present) + " stands"
-                                 : "enemies " + std::to_string(present + 1) + " to " +
-                                       std::to_string(count) + " stand";
-        Warnings.push_back({level.Lines.EnemyCount,
-                            "the enemy count is " + std::to_string(count) +
-                                ", but the file ends after " + std::to_string(present) +
-                                (present == 1 ? " enemy: " : " enemies: ") + missing +
-                                " still at 0,0"});
+        const std::string missing = present + 1 == count
+                                        ? EnemyName(present) + " stands"
+                                        : "enemies " + std::to_string(present + 1) + " to " +
+                                              std::to_string(count) + " stand";
+        Warnings.push_back({level.Lines.EnemyCount, "the enemy count is " + std::to_string(count) +
+                                                        ", but the file ends after " +
+                                                        std::to_string(present) +
+                                                        (present == 1 ? " enemy: " : " enemies: ") +
+                                                        missing + " still at 0,0"});
     }
     if (Reading.TextAfterLine != 0) {
-        Warnings.push_back({Reading.TextAfterLine,
-                            "text after the " + std::to_string(count) +
-                                (count == 1 ? " enemy" : " enemies") + " that the count on line " +
-                                std::to_string(level.Lines.EnemyCount) +
-                                " asks for: the game never reads it"});
+        Warnings.push_back({Reading.TextAfterLine, "text after the " + std::to_string(count) +
+                                                       (count == 1 ? " enemy" : " enemies") +
+                                                       " that the count on line " +
+                                                       std::to_string(level.Lines.EnemyCount) +
+                                                       " asks for: the game never reads it"});
     }
 }
 
@@ -318,8 +318,8 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
     };
     for (const auto& [name, line] : names) {
         if (name != nullptr && HasBlankAtEnd(*name)) {
-            warnings.push_back(
-                {line, "the picture name \"" + VisibleText(*name) + "\" has a blank at its start or end"});
+            warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
+                                          "\" has a blank at its start or end"});
         }
     }
     if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
@@ -396,28 +396,27 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
     std::uint32_t seed = 0; // any places serve: the check looks at no food's place
     LevelLoadStep step = LevelLoadStep::Reading;
     LevelCheckResult result;
+    std::optional<LevelFinding> failure;
     try {
         BuildLevel(record, Reading, Folder, seed, step);
+        failure = CountdownFailure(Folder);
     } catch (const Exception& error) {
-        result.Failure = Failure(error, step, Reading);
+        failure = Failure(error, step, Reading);
     }
     CheckEncoding(Reading.Document, result.Warnings);
-    if (result.Failure.Text.empty()) {
-        if (const std::optional<LevelFinding> countdown = CountdownFailure(Folder)) {
-            result.Failure = *countdown;
-        } else {
-            result.Loaded = true;
-            for (LevelFinding& warning : Warnings(record, Reading)) {
-                result.Warnings.push_back(std::move(warning));
-            }
+    if (failure) {
+        result.Failure = *failure;
+    } else {
+        result.Loaded = true;
+        for (LevelFinding& warning : Warnings(record, Reading)) {
+            result.Warnings.push_back(std::move(warning));
         }
     }
     if (!HasLevelNumber(BareName) && step != LevelLoadStep::LevelNumber) {
         result.Warnings.push_back({0, NoLevelNumber});
     }
-    std::stable_sort(
-        result.Warnings.begin(), result.Warnings.end(),
-        [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
+    std::stable_sort(result.Warnings.begin(), result.Warnings.end(),
+                     [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
     return result;
 }
 

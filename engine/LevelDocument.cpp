@@ -12,9 +12,8 @@ bool LevelEnemy::operator==(const LevelEnemy& Other) const {
 }
 
 bool LevelDocument::operator==(const LevelDocument& Other) const {
-    return Background == Other.Background && FoodCount == Other.FoodCount &&
-           Food == Other.Food && Player == Other.Player && Enemy == Other.Enemy &&
-           Enemies == Other.Enemies;
+    return Background == Other.Background && FoodCount == Other.FoodCount && Food == Other.Food &&
+           Player == Other.Player && Enemy == Other.Enemy && Enemies == Other.Enemies;
 }
 
 namespace {
@@ -162,13 +161,12 @@ std::string WriteLevel(const LevelDocument& Level) {
         throw std::invalid_argument("the food count is negative");
     }
     std::string text;
-    for (const std::string& line :
-         {Writable(Level.Background, "the background picture's name"),
-          WritableCount(std::size_t(Level.FoodCount), "the food count"),
-          Writable(Level.Food, "the food picture's name"),
-          Writable(Level.Player, "the player's picture's name"),
-          Writable(Level.Enemy, "the enemy picture's name"),
-          WritableCount(Level.Enemies.size(), "the number of enemies")}) {
+    for (const std::string& line : {Writable(Level.Background, "the background picture's name"),
+                                    WritableCount(std::size_t(Level.FoodCount), "the food count"),
+                                    Writable(Level.Food, "the food picture's name"),
+                                    Writable(Level.Player, "the player's picture's name"),
+                                    Writable(Level.Enemy, "the enemy picture's name"),
+                                    WritableCount(Level.Enemies.size(), "the number of enemies")}) {
         text += line;
         text += '\n';
     }

@@ -17,8 +17,11 @@
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -176,8 +179,8 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
 
     failedBy(LevelItem::EnemyCount);
     // After a failure among the enemies the list is as long as the count read, as ever.
-    TrimToCount(Record.Enemies, std::max(static_cast<std::size_t>(Reading.EnemyCount),
-                                         level.Enemies.size()));
+    TrimToCount(Record.Enemies,
+                std::max(static_cast<std::size_t>(Reading.EnemyCount), level.Enemies.size()));
     Step = LevelLoadStep::Enemy;
     for (std::size_t j = 0; j < level.Enemies.size(); ++j) {
         const LevelEnemy& enemy = level.Enemies[j];

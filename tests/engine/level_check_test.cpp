@@ -73,9 +73,9 @@ std::string Level(const std::string& Background = "back.bmp", const std::string&
 
 // The result as lines: "OK" or "failed <line>: <message>", then "<line>: <warning>".
 std::vector<std::string> Describe(const LevelCheckResult& Result) {
-    std::vector<std::string> lines{
-        Result.Loaded ? "OK"
-                      : "failed " + std::to_string(Result.Failure.Line) + ": " + Result.Failure.Text};
+    std::vector<std::string> lines{Result.Loaded ? "OK"
+                                                 : "failed " + std::to_string(Result.Failure.Line) +
+                                                       ": " + Result.Failure.Text};
     for (const LevelFinding& warning : Result.Warnings) {
         lines.push_back(std::to_string(warning.Line) + ": " + warning.Text);
     }
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"failed 1: Cannot open file nope.bmp."}},
         Case{"BrokenBackground", "level1.txt", Level("broken.bmp"),
              {"failed 1: Bitmap image is not valid: unknown header size 1629513074."}},
-        Case{"CountNotANumber", "level1.txt", Level("back.bmp", "three"), {"failed 2: " + Bad + ": \"three\"."}},
+        Case{"CountNotANumber", "level1.txt", Level("back.bmp", "three"),
+             {"failed 2: " + Bad + ": \"three\"."}},
         Case{"NegativeCount", "level1.txt", Level("back.bmp", "-1"),
              {"failed 2: Range check error."}},
         Case{"MissingFoodPicture", "level1.txt", Level("back.bmp", "2", "nope.bmp"),

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtGlobal>
+
+#include <array>
+
+namespace {
+
+// The flow's messages, marked for lupdate: the engine that raises them knows no Qt.
+constexpr std::array FlowMessages = {
+    QT_TRANSLATE_NOOP("GameFlow", "Zadany level neexistuje!!!"),
+    QT_TRANSLATE_NOOP("GameFlow", "Level Completed!!!"),
+    QT_TRANSLATE_NOOP("GameFlow",
+                      "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:"),
+};
+// The congratulation, which the points follow.
+constexpr std::string_view Congratulation = FlowMessages[2];
+
+} // namespace
+
+bool ReadsSourceTexts(const QLocale& Locale) {
+    for (const QString& name : Locale.uiLanguages()) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Slovak) {
+            return true;
+        }
+        if (language == QLocale::English) {
+            return false;
+        }
+    }
+    return false;
+}
+
+QStringList TranslationFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral(KRYOLANA_DATA_FROM_PROGRAM "/translations")),
+            program.filePath(QStringLiteral("translations"))};
+}
+
+std::unique_ptr<QTranslator> LoadTranslator(const QLocale& Locale, const QStringList& Folders) {
+    if (ReadsSourceTexts(Locale)) {
+        return nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : Folders) {
+        if (translator->load(QStringLiteral("kryolana_en"), folder)) {
+            return translator;
+        }
+    }
+    qWarning("kryolana: no English translation in %s; the texts stay Slovak",
+             qUtf8Printable(Folders.join(QStringLiteral(", "))));
+    return nullptr;
+}
+
+bool InstallTranslator(QCoreApplication& App, const QLocale& Locale) {
+    std::unique_ptr<QTranslator> translator = LoadTranslator(Locale);
+    if (!translator) {
+        return false;
+    }
+    translator->setParent(&App);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+QString FlowText(const std::string& Text) {
+    std::string_view text = Text;
+    std::string_view after;
+    if (text.starts_with(Congratulation)) {
+        after = text.substr(Congratulation.size());
+        text = Congratulation;
+    }
+    return QCoreApplication::translate(FlowContext, std::string(text).c_str()) +
+           QString::fromStdString(std::string(after));
+}
