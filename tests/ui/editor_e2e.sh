@@ -72,14 +72,37 @@ check=$(cd "$work/files" && env -u DISPLAY "$program" --check level1.txt) ||
 [ "$(head -n 1 <<<"$check")" = "level1.txt: OK" ] || fail "the check says $check"
 
 # F5: the game, in a window of its own, on this level; its enemies wait where they were put.
+# The food lies where chance puts it, over the enemies, so each enemy is looked for at nine
+# points of its picture, and the background at five places.
+# field_any COLOUR X Y...: the game's field shows COLOUR at one of the points at least.
+field_any() {
+    local colour=$1
+    shift
+    take_screenshot
+    while [ $# -gt 0 ]; do
+        [ "$(shot_colour $((field_left + $1)) $((field_top + $2)))" = "$colour" ] && return 0
+        shift 2
+    done
+    return 1
+}
+# enemy_at X Y: the enemy's picture of 20 by 20 shows with its top-left corner at (X, Y).
+enemy_at() {
+    local points=() dx dy
+    for dx in 2 10 17; do
+        for dy in 2 10 17; do
+            points+=($(($1 + dx)) $(($2 + dy)))
+        done
+    done
+    field_any "$enemy" "${points[@]}"
+}
 editor=$win
 xdotool key F5
 wait_for 60 "the game's window" window_found
 game_pid=$(xdotool getwindowpid "$win")
 find_client_corner
-wait_for 20 "the first enemy in the game" field_shows 100 80 "$enemy"
-field_shows 300 300 "$enemy" || fail "the second enemy is not where it was placed"
-field_shows 300 50 204080 || fail "the level's background is not shown"
+wait_for 20 "the first enemy in the game" enemy_at 90 70
+enemy_at 290 290 || fail "the second enemy is not where it was placed"
+field_any 204080 300 50 50 350 350 150 150 380 30 200 || fail "the level's background is not shown"
 kill "$game_pid"
 
 # The editor closes with Ctrl+Q, nothing unsaved.
