@@ -149,7 +149,7 @@ void LevelEditorWindow::Connect() {
         }
     });
 
-    connect(field, &EditorField::Edited, this, &LevelEditorWindow::Refresh);
+    connect(field, &EditorField::Edited, this, [this] { Guarded([this] { Refresh(); }); });
     connect(field, &EditorField::SelectionChanged, this, &LevelEditorWindow::ShowSelection);
     connect(field, &EditorField::Refused, this, [this](const QString& Text) { ShowError(Text); });
 
@@ -439,13 +439,17 @@ void LevelEditorWindow::PlayInGame() {
 }
 
 void LevelEditorWindow::Undo() {
-    editor_.Undo();
-    Refresh();
+    Guarded([this] {
+        editor_.Undo();
+        Refresh();
+    });
 }
 
 void LevelEditorWindow::Redo() {
-    editor_.Redo();
-    Refresh();
+    Guarded([this] {
+        editor_.Redo();
+        Refresh();
+    });
 }
 
 // From the keyboard: a new enemy in a free row near the top, its numbers ready to be typed.
