@@ -165,9 +165,8 @@ play() { # play FOLDER ARGUMENTS...: starts the game offscreen; checks it runs i
     (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$program" "$@") \
         >"$work/play.log" 2>&1 &
     pid=$!
-    # Once the window's application exists the working folder is settled.
-    sleep 2
-    if ! poll_for 30 started_in "$folder"; then
+    wait_for "kryolana $*: the window's application" settled_or_ended
+    if ! started_in "$folder"; then
         fail "kryolana $*: runs in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
     fi
     kill "$pid"

@@ -26,27 +26,38 @@ make_work_folder() {
     trap 'end_program; rm -rf "$work"' EXIT
 }
 
+program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
+
+# settled_or_ended: the program in $pid has loaded its window system's plugin, which it does
+# only once it has settled in the folder it plays in, or it has ended.
+settled_or_ended() { grep -q '/platforms/libq' "/proc/$pid/maps" 2>/dev/null || program_ended; }
+
 end_program() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid"
     fi
 }
 
-# poll_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails when time is up.
+# How long a wait gives its condition, in seconds: far longer than anything the tests wait
+# for takes on a loaded machine, so that only a condition that never comes fails a test.
+# Waits poll their condition and end as soon as it holds, so this costs nothing when all goes
+# well; KRYOLANA_TEST_PATIENCE changes it.
+patience=${KRYOLANA_TEST_PATIENCE:-120}
+
+# poll_for COMMAND...: polls COMMAND until it succeeds; fails when patience runs out.
 poll_for() {
-    local deadline=$((SECONDS + $1))
-    shift
+    local deadline=$((SECONDS + patience))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails the test.
+# wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails the test.
 wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    poll_for "$seconds" "$@" || fail "gave up waiting for $what"
+    local what=$1
+    shift
+    poll_for "$@" || fail "gave up waiting for $what"
 }
 
 # ---- the window under a virtual X server -------------------------------------------------
@@ -94,7 +105,6 @@ find_client_corner() {
     top=$Y
 }
 
-program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
 
 # take_screenshot: saves the whole screen in $work/screen.png.
 take_screenshot() {
@@ -140,13 +150,13 @@ close_box_with_enter() {
     box=$(kryolana_windows | grep -v "^$win\$" | head -n 1)
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    wait_for 10 "the box to close" no_box_open
+    wait_for "the box to close" no_box_open
 }
 
 # Clicks Exit and checks that the program ends by itself, successfully.
 exit_program() {
     click_at "${exit_button[@]}"
-    wait_for 30 "the program to end" program_ended
+    wait_for "the program to end" program_ended
     local status=0
     wait "$pid" || status=$?
     pid=
