@@ -128,6 +128,21 @@ field_shows() {
     [ "$(screen_colour $((field_left + $1)) $((field_top + $2)))" = "$3" ]
 }
 
+# field_shows_any RRGGBB X Y [X Y]...: one of the field's points has that colour now. Food
+# lies wherever chance puts it, and a piece of it hides the level's background wherever it
+# lands, for good: a check of a level with food looks at points that no one piece (20 by
+# 20 pixels) covers together, 30 pixels or more apart.
+field_shows_any() {
+    local colour=$1
+    shift
+    take_screenshot
+    while [ $# -ge 2 ]; do
+        [ "$(shot_colour $((field_left + $1)) $((field_top + $2)))" = "$colour" ] && return 0
+        shift 2
+    done
+    return 1
+}
+
 # click_at X Y: moves the pointer to client-area point (X, Y) and clicks there.
 click_at() {
     xdotool mousemove "$((left + $1))" "$((top + $2))" click 1

@@ -135,7 +135,7 @@ wait_for "the error box of level 1" box_found
 box_clear_of_field || fail "the error box lies over the field"
 box_reads "Range check error."
 close_box_with_enter
-wait_for "level 1 on the field" field_shows 300 50 "$one"
+wait_for "level 1 on the field" field_shows_any "$one" 300 50 60 340
 no_box_open || fail "the error box came back"
 exit_program
 
@@ -165,7 +165,7 @@ damaged_level_one() {
         fail "$what took $((after - before)) kB of memory"
     (cd "$work/files" && rm level1.txt && "$maker" damage)
     click_at "${new_game_button[@]}"
-    wait_for "level 1 on the field after $what" field_shows 300 50 "$one"
+    wait_for "level 1 on the field after $what" field_shows_any "$one" 300 50 60 340
     no_box_open || fail "a box opened in the mended level 1 after $what"
     exit_program
 }
@@ -200,7 +200,7 @@ damaged_start() {
     wait_for "the main window after $what" find_main_window
     no_box_open || fail "the error box of $what came back"
     click_at "${new_game_button[@]}"
-    wait_for "level 1 on the field after $what" field_shows 300 50 "$one"
+    wait_for "level 1 on the field after $what" field_shows_any "$one" 300 50 60 340
     no_box_open || fail "a box opened in level 1 after $what"
     exit_program
 }
@@ -236,7 +236,7 @@ done
 click_at "${difficulty_box[@]}"
 xdotool key ctrl+a type 300
 click_at "${new_game_button[@]}"
-wait_for "level 1 on the field" field_shows 300 50 "$one"
+wait_for "level 1 on the field" field_shows_any "$one" 300 50 60 340
 xdotool mousemove "$((left + field_left + 300))" "$((top + field_top + 120))"
 no_box_open || fail "a move over the field failed with a threshold of 300"
 exit_program

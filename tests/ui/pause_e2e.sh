@@ -37,11 +37,16 @@ field_sum() {
 }
 field_differs_from() { [ "$(field_sum)" != "$1" ]; }
 
-# The pause note's dark band darkens the level's background beside its text.
-note_shows() {
+# The pause note's dark band darkens the level's background beside its text, across the whole
+# field: at its left or right end, whichever no food lies under.
+dark_at() {
     local colour
-    colour=$(screen_colour $((field_left + 5)) $((field_top + 200)))
+    colour=$(shot_colour $((field_left + $1)) $((field_top + $2)))
     [ $((16#${colour:0:2})) -lt 48 ] && [ $((16#${colour:2:2})) -lt 48 ] && [ $((16#${colour:4:2})) -lt 48 ]
+}
+note_shows() {
+    take_screenshot
+    dark_at 5 200 || dark_at 395 200
 }
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -56,7 +61,7 @@ xdotool windowactivate --sync "$win"
 wait_for "the intro" field_shows 300 50 204080
 
 click_at "${new_game_button[@]}"
-wait_for "level 1 in play" field_shows 190 190 "$one"
+wait_for "level 1 in play" field_shows_any "$one" 185 185 215 185
 wait_for "the enemies to move" field_differs_from "$(field_sum)"
 
 # Another program's window becomes the active one.
@@ -74,7 +79,7 @@ done
 
 # A click on the field goes on: the note goes and the enemies fly again.
 click_at $((field_left + 300)) $((field_top + 200))
-wait_for "the note to go" field_shows 5 200 "$one"
+wait_for "the note to go" field_shows_any "$one" 5 200 395 200
 wait_for "the enemies to move again" field_differs_from "$(field_sum)"
 
 # The game's own box takes the activation from the window but leaves the game running: a

@@ -19,7 +19,7 @@ wait_for "the intro" field_shows 300 50 "$intro"
 
 click_at "${new_game_button[@]}"
 wait_for "level 1's countdown" field_shows 190 190 "$countdown"
-wait_for "the end of the countdown" field_shows 190 190 "$one"
+wait_for "the end of the countdown" field_shows_any "$one" 185 185 215 185
 for attempt in 1 2 3; do
     box_open && break
     sweep_field
@@ -30,7 +30,7 @@ close_box_with_enter
 
 # Level 2 is stored as level2.txt; the game asks for Level2.txt.
 wait_for "level 2's countdown" field_shows 190 190 "$countdown"
-wait_for "level 2 in play" field_shows 190 190 "$two"
+wait_for "level 2 in play" field_shows_any "$two" 185 185 215 185
 for attempt in 1 2 3; do
     box_open && break
     sweep_field
@@ -43,7 +43,7 @@ close_box_with_enter
 click_at "${level_box[@]}"
 xdotool key ctrl+a type 9
 click_at "${chose_level_button[@]}"
-wait_for "level 9" field_shows 300 50 "$nine"
+wait_for "level 9" field_shows_any "$nine" 300 50 60 340
 wait_for "game over and the intro" field_shows 300 50 "$intro"
 no_box_open || fail "a box opened at game over"
 
