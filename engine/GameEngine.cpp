@@ -5,6 +5,9 @@
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
 
+#include <optional>
+#include <string>
+
 THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)
     : X(X), Y(Y), Bitmap(std::make_unique<TBitmap>()) {
     Bitmap->LoadFromFile(FileName);
@@ -48,6 +51,31 @@ bool ShowsCountdown(std::int32_t Phase) {
     return Phase >= 1 && Phase <= phase::CountdownCeiling;
 }
 
+// The countdown picture in the file Name, read from the file at every drawing as far as anyone
+// can tell: a file replaced, changed, removed or made unreadable shows at once, and a failure
+// to read it passes on every time. Only a file that has stayed as it was since it settled is
+// not unpacked again, fifty times a second, while its number shows.
+const TBitmap& CountdownPicture(const std::string& Name) {
+    struct Held {
+        std::string Path;
+        std::optional<FileStamp> Stamp;
+        TBitmap Picture;
+    };
+    static std::optional<Held> last;
+    const std::string path = ResolveFileName(Name);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (last && last->Path == path && last->Stamp && last->Stamp->Settled && stamp &&
+        last->Stamp->Same(*stamp)) {
+        return last->Picture;
+    }
+    last.reset();
+    TBitmap picture;
+    picture.LoadFromFile(Name, MaxLevelPixels);
+    picture.Transparent = true;
+    last = Held{path, stamp, std::move(picture)};
+    return last->Picture;
+}
+
 } // namespace
 
 void THra::Draw() {
@@ -81,11 +109,8 @@ void THra::Draw() {
         }
     }
     if (ShowsCountdown(Phase)) {
-        // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
-        // scene below it drawn and passes on.
-        TBitmap countdown;
-        countdown.LoadFromFile("cas" + std::to_string(Phase) + ".bmp");
-        countdown.Transparent = true;
+        // A failure leaves the scene below it drawn and passes on.
+        const TBitmap& countdown = CountdownPicture("cas" + std::to_string(Phase) + ".bmp");
         Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
                      countdown);
     }
