@@ -100,7 +100,7 @@ expect_playing_in() {
     wait_for "$what: the window's application" settled_or_ended
     started_in "$folder" ||
         fail "$what: plays in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
