@@ -91,6 +91,7 @@ void LevelOfFoods(const char* What, const std::string& Food, const std::function
     WriteBmp24("back.bmp", 400, 400, 0x00FFFFFF);
     WriteBmp24("player.bmp", 16, 16, 0x000000FF);
     WriteBmp24("enemy.bmp", 16, 16, 0x0000FF00);
+    WriteBmp24("cas3.bmp", 40, 40, 0x0000FFFF);
     std::ofstream("level1.txt") << "back.bmp\n200\n" << Food << "\nplayer.bmp\nenemy.bmp\n0\n";
     TCanvas canvas(FieldSize, FieldSize);
     THra game(3, 0, &canvas);
