@@ -30,12 +30,12 @@ start_program() {
         (cd "$work/files" && "${@:2}")
     fi
     # A start that dies before its window shows (seen rarely, with no X display to be had
-    # at that instant) is tried again, and said so, rather than waited on for a minute.
+    # at that instant) is tried again, and said so, rather than waited on.
     local attempt
     for attempt in 1 2 3; do
         (cd "$work/files" && exec "$program") &
         pid=$!
-        wait_for 60 "the window" window_found_or_program_ended
+        wait_for "the window" window_found_or_program_ended
         window_found && break
         echo "the program ended before its window showed (attempt $attempt)" >&2
         wait "$pid" || true
@@ -46,3 +46,6 @@ start_program() {
 }
 
 window_found_or_program_ended() { window_found || program_ended; }
+
+# The program's resident memory, in kB.
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
