@@ -3,7 +3,7 @@
 #include "ui/NameDialog.h"
 
 #include "scores/HighScoreTable.h"
-#include "ui/MessageBoxes.h"
+#include "engine/MessageBoxes.h"
 #include "ui/ModalDialog.h"
 
 #include <QDialogButtonBox>
