@@ -7,7 +7,6 @@
 // `--help`, `--version` and `--check` answer without a window, and need no display.
 
 #include "engine/LevelCheck.h"
-#include "platform/Errors.h"
 #include "platform/FileLookup.h"
 #include "ui/Translation.h"
 #include "ui/unit1.h"
@@ -130,7 +129,8 @@ private:
     QCommandLineOption help_, version_, check_;
 };
 
-// One line for each file: OK and then its warnings, or the error as the game's box says it.
+// One line for each file: OK or the error, then its warnings; what the file holds is shown
+// with the characters that cannot be seen made visible.
 int CommandLine::Check(const QStringList& Files) {
     if (Files.isEmpty()) {
         std::cerr << "kryolana: --check needs the level files to check\n";
@@ -139,16 +139,17 @@ int CommandLine::Check(const QStringList& Files) {
     int status = 0;
     for (const QString& argument : Files) {
         const std::string file = QFile::encodeName(argument).toStdString(); // the bytes given
+        const std::string shown = VisibleText(file);
         const LevelCheckResult result = CheckLevel(file);
         const auto where = [&](int Line) {
-            return Line > 0 ? file + ":" + std::to_string(Line) + ": " : file + ": ";
+            return Line > 0 ? shown + ":" + std::to_string(Line) + ": " : shown + ": ";
         };
-        if (!result.Loaded) {
-            std::cout << where(result.Failure.Line) << ErrorBoxText(result.Failure.Text) << "\n";
+        if (result.Loaded) {
+            std::cout << shown << ": OK\n";
+        } else {
+            std::cout << where(result.Failure.Line) << result.Failure.Text << "\n";
             status = 1;
-            continue;
         }
-        std::cout << file << ": OK\n";
         for (const LevelFinding& warning : result.Warnings) {
             std::cout << where(warning.Line) << "warning: " << warning.Text << "\n";
         }

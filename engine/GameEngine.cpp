@@ -11,6 +11,11 @@ THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)
     Bitmap->Transparent = true;
 }
 
+THrac::THrac(std::int32_t X, std::int32_t Y, const TBitmap& Picture)
+    : X(X), Y(Y), Bitmap(std::make_unique<TBitmap>(Picture)) {
+    Bitmap->Transparent = true;
+}
+
 void THrac::Draw(TCanvas& Canvas) const {
     if (Bitmap) {
         Canvas.Draw(X, Y, *Bitmap);
@@ -20,6 +25,10 @@ void THrac::Draw(TCanvas& Canvas) const {
 TEnemi::TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
                const std::string& FileName)
     : THrac(X, Y, FileName), Angle(Angle), Speed(Speed) {}
+
+TEnemi::TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
+               const TBitmap& Picture)
+    : THrac(X, Y, Picture), Angle(Angle), Speed(Speed) {}
 
 THra::THra(std::int32_t Lives, std::int32_t Points, TCanvas* Canvas)
     : LifeCount(Lives), Points(Points), Canvas(Canvas) {}
@@ -49,6 +58,10 @@ bool ShowsCountdown(std::int32_t Phase) {
 }
 
 } // namespace
+
+std::string CountdownPicture(std::int32_t Phase) {
+    return "cas" + std::to_string(Phase) + ".bmp";
+}
 
 void THra::Draw() {
     if (Canvas == nullptr) {
@@ -84,7 +97,7 @@ void THra::Draw() {
         // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
         // scene below it drawn and passes on.
         TBitmap countdown;
-        countdown.LoadFromFile("cas" + std::to_string(Phase) + ".bmp");
+        countdown.LoadFromFile(CountdownPicture(Phase));
         countdown.Transparent = true;
         Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
                      countdown);

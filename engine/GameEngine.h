@@ -52,6 +52,8 @@ class THrac {
 public:
     // Loads the picture from FileName (a Windows bitmap); a failure passes on, no sprite results.
     THrac(std::int32_t X, std::int32_t Y, const std::string& FileName);
+    // With a copy of a picture already loaded: a level loads each picture it names once.
+    THrac(std::int32_t X, std::int32_t Y, const TBitmap& Picture);
     void Draw(TCanvas& Canvas) const;
 
     std::int32_t X, Y;
@@ -63,6 +65,8 @@ class TEnemi : public THrac {
 public:
     TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
            const std::string& FileName);
+    TEnemi(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
+           const TBitmap& Picture);
 
     std::int32_t Angle, Speed;
 };
@@ -115,3 +119,6 @@ public:
 // characters ("level12.txt" gives 12), read by StrToInt, which raises EConvertError when it
 // is not a number (the text is empty for a name of nine characters or fewer).
 std::int32_t LevelNumber(const std::string& FileName);
+
+// The countdown picture drawn in phase Phase: "cas3.bmp" for 3.
+std::string CountdownPicture(std::int32_t Phase);

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The level check. The verdict is the game's own loader's; the loader says what failed but
-// not where, so the file is read a second time with the same reader, in the loader's order,
-// to learn the line of every item. That walk meets a failing read or picture at the same
-// item as the loader, since both read the same bytes and load the same pictures.
+// The level check. The file is read once; the game's own loader builds a record from what
+// was read and says which step failed, and the document says which line that step's item
+// came from. The record has no field to draw on, so the countdown pictures that the first
+// scene and the countdown draw are loaded here, as the drawing would load them.
 
 #include "engine/LevelCheck.h"
 
 #include "engine/GameEngine.h"
+#include "engine/LevelDocument.h"
+#include "engine/LevelLoader.h"
 #include "platform/Errors.h"
-#include "platform/FileLookup.h"
-#include "platform/Random.h"
 #include "platform/TBitmap.h"
 #include "platform/TColor.h"
 #include "platform/TextReader.h"
@@ -21,93 +21,73 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
 
-// A picture name of the level and the line that holds it.
-struct Named {
-    std::string Name;
-    int Line = 0;
-};
-
-// Where each item of a level file stands, as far as the file could be read.
-struct LevelWalk {
-    Named Background, Food, Player, Enemy;
-    int FoodCountLine = 0, EnemyCountLine = 0;
-    std::int32_t FoodCount = 0, EnemyCount = 0;
-    std::vector<int> EnemyLines;
-    std::optional<LevelFinding> Failure; // the first read or picture that failed
-};
-
-LevelWalk Walk(const std::string& FileName) {
-    LevelWalk walk;
-    std::optional<TextFile> file;
-    try {
-        file.emplace(FileName);
-    } catch (const Exception& error) {
-        walk.Failure = LevelFinding{0, error.Message()};
-        return walk;
-    }
-    TextReader reader(*file);
-    int picture = 0; // the line of the picture being loaded; 0 while reading
-    const auto readName = [&](Named& Into) {
-        Into.Name = reader.ReadLine();
-        Into.Line = reader.Line();
+// The length of the UTF-8 sequence that starts at Text[At], or 0 when none does.
+std::size_t Utf8Length(std::string_view Text, std::size_t At) {
+    const auto byte = [&](std::size_t I) {
+        return I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u;
     };
-    const auto load = [&](const Named& Picture) {
-        picture = Picture.Line;
-        TBitmap().LoadFromFile(Picture.Name);
-        picture = 0;
-    };
-    try {
-        readName(walk.Background);
-        load(walk.Background);
-        walk.FoodCount = reader.ReadCount();
-        walk.FoodCountLine = reader.Line();
-        readName(walk.Food);
-        if (walk.FoodCount > 0) {
-            load(walk.Food);
-        }
-        readName(walk.Player);
-        load(walk.Player);
-        readName(walk.Enemy);
-        walk.EnemyCount = reader.ReadCount();
-        walk.EnemyCountLine = reader.Line();
-        for (std::int32_t j = 0; j < walk.EnemyCount; ++j) {
-            std::int32_t values[4];
-            reader.ReadIntegerLine(values);
-            walk.EnemyLines.push_back(reader.Line());
-            if (j == 0) {
-                load(walk.Enemy);
-            }
-        }
-    } catch (const Exception& error) {
-        walk.Failure = LevelFinding{picture != 0 ? picture : reader.Line(), error.Message()};
-    }
-    return walk;
-}
-
-// The line where the loader's failure arose. A failing read or picture is where the walk
-// met the same failure. The loader's own limits (a count out of range, too many pixels in
-// all) are not the walk's: they are put at the last item that the record shows was reached.
-// A level number that is not a number comes from the file's name, which is on no line.
-int FailureLine(const Exception& Error, const THra& Record, const LevelWalk& Walk) {
-    if (Walk.Failure && Walk.Failure->Text == Error.Message()) {
-        return Walk.Failure->Line;
-    }
-    if (dynamic_cast<const ERangeError*>(&Error) == nullptr) {
+    const unsigned lead = byte(At);
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
         return 0;
     }
-    if (!Record.Player) {
-        return Record.Foods.empty() ? Walk.FoodCountLine : Walk.Food.Line;
+    if (byte(At + 1) < low || byte(At + 1) > high) {
+        return 0;
     }
-    if (Record.Enemies.empty() ||
-        Record.Enemies.size() > Walk.EnemyLines.size()) { // cannot be: the walk read them
-        return Walk.EnemyCountLine;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(At + i) < 0x80 || byte(At + i) > 0xBF) {
+            return 0;
+        }
     }
-    return Walk.EnemyLines[Record.Enemies.size() - 1];
+    return length;
+}
+
+std::uint32_t CodePoint(std::string_view Sequence) {
+    const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(Sequence[I]); };
+    std::uint32_t code = byte(0) & (0xFFu >> (Sequence.size() + 1));
+    for (std::size_t i = 1; i < Sequence.size(); ++i) {
+        code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    return code;
+}
+
+// Characters that take no room or look like a blank: C1 controls, the no-break space, the
+// soft hyphen, zero-width and direction marks, separators and the byte order mark.
+bool ShowsNothing(std::uint32_t Code) {
+    return (Code >= 0x80 && Code <= 0xA0) || Code == 0xAD || (Code >= 0x200B && Code <= 0x200F) ||
+           (Code >= 0x2028 && Code <= 0x202F) || (Code >= 0x2060 && Code <= 0x206F) ||
+           Code == 0xFEFF;
+}
+
+void AppendEscaped(std::string& Out, std::string_view Bytes) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    for (const char c : Bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        Out += "\\x";
+        Out += Digits[b >> 4];
+        Out += Digits[b & 15];
+    }
+}
+
+// The text of a failure of the game, as its box would show it but visible.
+std::string BoxText(const std::string& Message) {
+    return VisibleText(ErrorBoxText(Message));
 }
 
 bool HasBlankAtEnd(const std::string& Name) {
@@ -115,9 +95,94 @@ bool HasBlankAtEnd(const std::string& Name) {
     return !Name.empty() && (blank(Name.front()) || blank(Name.back()));
 }
 
+const char* const NoLevelNumber = "the name has no level number: the game finds its levels by "
+                                  "names of the form level<N>.txt";
+
+bool HasLevelNumber(const std::string& FileName) {
+    try {
+        LevelNumber(FileName);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// What went wrong with a picture that the level names on Line.
+LevelFinding PictureFailure(const Exception& Error, const std::string& Name, int Line) {
+    if (dynamic_cast<const EFOpenError*>(&Error) == nullptr) {
+        return {Line, BoxText(Error.Message())};
+    }
+    if (Name.empty()) {
+        return {Line, "Cannot open file: the line is empty."};
+    }
+    if (Name == std::string(1, TextReader::EndMark)) {
+        return {Line, "Cannot open file: the level file ends before this picture's name."};
+    }
+    return {Line, "Cannot open file " + VisibleText(Name) + "."};
+}
+
+LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelReading& Reading) {
+    const LevelDocument& level = Reading.Document;
+    switch (Step) {
+    case LevelLoadStep::Reading: {
+        const LevelReadFailure& failure = *Reading.Failure;
+        if (!failure.InvalidNumber.empty()) {
+            return {failure.Line,
+                    failure.Message + ": \"" + VisibleText(failure.InvalidNumber) + "\"."};
+        }
+        return {failure.Line, BoxText(failure.Message)};
+    }
+    case LevelLoadStep::Background:
+        return PictureFailure(Error, level.Background, level.Lines.Background);
+    case LevelLoadStep::Food:
+        return PictureFailure(Error, level.Food, level.Lines.Food);
+    case LevelLoadStep::Player:
+        return PictureFailure(Error, level.Player, level.Lines.Player);
+    case LevelLoadStep::Enemy:
+        return PictureFailure(Error, level.Enemy, level.Lines.Enemy);
+    case LevelLoadStep::LevelNumber:
+        break;
+    }
+    return {0, std::string(NoLevelNumber) + "."};
+}
+
+// The countdown that starts every level draws each of its pictures; a missing one fails in
+// the game at the level's first scene or a second later.
+std::optional<LevelFinding> CountdownFailure(const std::string& Folder) {
+    for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
+        const std::string name = CountdownPicture(phase);
+        try {
+            LoadPicture(Folder, name);
+        } catch (const Exception& error) {
+            return LevelFinding{
+                0, "the countdown picture " + name +
+                       ", drawn at the start of every level: " + BoxText(error.Message())};
+        }
+    }
+    return std::nullopt;
+}
+
+// What the file's first bytes say about how it was saved: the game reads single bytes, so
+// a byte order mark becomes part of the background's name and UTF-16 text holds zeros.
+void CheckEncoding(const LevelDocument& Level, std::vector<LevelFinding>& Warnings) {
+    if (Level.Lines.Background == 0) {
+        return;
+    }
+    const std::string& first = Level.Background;
+    if (first.starts_with("\xEF\xBB\xBF")) {
+        Warnings.push_back({1, "the file starts with a UTF-8 byte order mark (\\xEF\\xBB\\xBF), "
+                               "which the game reads as part of the background picture's name: "
+                               "save the file without one"});
+    } else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
+               (first.size() >= 2 && (first[0] == '\0') != (first[1] == '\0'))) {
+        Warnings.push_back({1, "the file is UTF-16 text, which the game reads one byte at a "
+                               "time: save it as plain text (UTF-8 without a byte order mark)"});
+    }
+}
+
 // What a sprite's picture shows, given that its bottom-left colour is left out everywhere.
-void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const Named& Source,
-                        std::vector<LevelFinding>& Warnings) {
+void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const std::string& Name,
+                        int Line, std::vector<LevelFinding>& Warnings) {
     const int width = Picture.Width();
     const int height = Picture.Height();
     const TColor transparent = Picture.TransparentColor();
@@ -127,10 +192,10 @@ void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const N
             allTransparent = Picture.Pixels(x, y) == transparent;
         }
     }
+    const std::string picture = What + " " + VisibleText(Name);
     if (allTransparent) {
-        Warnings.push_back({Source.Line, What + " " + Source.Name +
-                                             " is all its transparent colour (its bottom-left "
-                                             "pixel's): nothing of it shows"});
+        Warnings.push_back({Line, picture + " is all its transparent colour (its bottom-left "
+                                            "pixel's): nothing of it shows"});
         return;
     }
     // The border, less the bottom-left pixel that gives the colour.
@@ -144,121 +209,207 @@ void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const N
             Picture.Pixels(0, y) == transparent || Picture.Pixels(width - 1, y) == transparent;
     }
     if (!elsewhere) {
-        Warnings.push_back({Source.Line, What + " " + Source.Name +
-                                             " shows as a box: its transparent colour (its "
-                                             "bottom-left pixel's) is nowhere else on its border"});
+        Warnings.push_back({Line, picture + " shows as a box: its transparent colour (its "
+                                            "bottom-left pixel's) is nowhere else on its border"});
     }
 }
 
-std::vector<LevelFinding> Warnings(const THra& Record, const LevelWalk& Walk) {
-    std::vector<LevelFinding> warnings;
-    const bool food = !Record.Foods.empty();
-    const bool enemies = !Record.Enemies.empty();
+std::string EnemyName(std::size_t Index) {
+    return "enemy " + std::to_string(Index + 1);
+}
 
-    for (const Named* name : {&Walk.Background, &Walk.Food, &Walk.Player, &Walk.Enemy}) {
-        if (HasBlankAtEnd(name->Name) && (name != &Walk.Food || food) &&
-            (name != &Walk.Enemy || enemies)) {
-            warnings.push_back({name->Line, "the picture name \"" + name->Name +
-                                                "\" has a blank at its start or end"});
+// How the enemies' numbers stand in the file: a line short of numbers takes them from the
+// lines after it, and a count beyond the enemy lines leaves enemies of zeros at the end.
+void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& Warnings) {
+    const LevelDocument& level = Reading.Document;
+    std::size_t present = 0;
+    for (std::size_t j = 0; j < Reading.EnemyNumberLines.size(); ++j) {
+        const std::array<int, 4>& lines = Reading.EnemyNumberLines[j];
+        if (lines[0] == 0) {
+            continue; // nothing of it in the file
         }
+        present = j + 1;
+        const auto onFirst = std::count(lines.begin(), lines.end(), lines[0]);
+        if (onFirst == 4) {
+            continue;
+        }
+        const std::string numbers = EnemyName(j) + "'s line holds " + std::to_string(onFirst) +
+                                    " of its 4 numbers (X, Y, heading, speed)";
+        std::string rest;
+        if (lines[3] == 0) {
+            rest = " before the file ends: the rest are 0";
+        } else if (std::count(lines.begin(), lines.end(), lines[3]) + onFirst == 4) {
+            rest = ": the game takes the rest from line " + std::to_string(lines[3]) +
+                   " and skips what follows them there";
+        } else {
+            rest = ": the game takes the rest from the lines after it, up to line " +
+                   std::to_string(lines[3]) + ", and skips what follows them there";
+        }
+        Warnings.push_back({lines[0], numbers + rest});
     }
-    if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
-        warnings.push_back({Walk.Background.Line,
-                            "the background is " + std::to_string(Record.Background->Width()) +
-                                " by " + std::to_string(Record.Background->Height()) +
-                                " pixels, not 400 by 400"});
+    const std::size_t count = level.Enemies.size();
+    if (present < count) {
+        const std::string missing = present + 1 == count
+                                        ? EnemyName(present) + " stands"
+                                        : "enemies " + std::to_string(present + 1) + " to " +
+                                              std::to_string(count) + " stand";
+        Warnings.push_back({level.Lines.EnemyCount, "the enemy count is " + std::to_string(count) +
+                                                        ", but the file ends after " +
+                                                        std::to_string(present) +
+                                                        (present == 1 ? " enemy: " : " enemies: ") +
+                                                        missing + " still at 0,0"});
     }
-    if (food) {
-        CheckSpritePicture(*Record.Foods[0]->Bitmap, "the food picture", Walk.Food, warnings);
+    if (Reading.TextAfterLine != 0) {
+        Warnings.push_back({Reading.TextAfterLine, "text after the " + std::to_string(count) +
+                                                       (count == 1 ? " enemy" : " enemies") +
+                                                       " that the count on line " +
+                                                       std::to_string(level.Lines.EnemyCount) +
+                                                       " asks for: the game never reads it"});
     }
-    CheckSpritePicture(*Record.Player->Bitmap, "the player's picture", Walk.Player, warnings);
-    if (enemies) {
-        CheckSpritePicture(*Record.Enemies[0]->Bitmap, "the enemy picture", Walk.Enemy, warnings);
-    }
+}
 
+void CheckEnemies(const THra& Record, const LevelDocument& Level,
+                  std::vector<LevelFinding>& Warnings) {
     const THrac& player = *Record.Player;
     for (std::size_t j = 0; j < Record.Enemies.size(); ++j) {
         const TEnemi& enemy = *Record.Enemies[j];
-        const int line = j < Walk.EnemyLines.size() ? Walk.EnemyLines[j] : 0;
-        const std::string who = "enemy " + std::to_string(j + 1);
+        const int line = Level.Enemies[j].Line;
+        const std::string who = EnemyName(j);
         const int width = enemy.Bitmap->Width();
         const int height = enemy.Bitmap->Height();
+        const std::int64_t lastX = std::int64_t{FieldSize} - width;
+        const std::int64_t lastY = std::int64_t{FieldSize} - height;
+        if (enemy.X < 0 || enemy.Y < 0 || enemy.X > lastX || enemy.Y > lastY) {
+            Warnings.push_back({line, who + " starts at " + std::to_string(enemy.X) + "," +
+                                          std::to_string(enemy.Y) +
+                                          ", not wholly on the field: its picture of " +
+                                          std::to_string(width) + " by " + std::to_string(height) +
+                                          " fits from 0 to " + std::to_string(lastX) +
+                                          " across and 0 to " + std::to_string(lastY) + " down"});
+        }
         if (enemy.Speed != 0 && enemy.Angle % 90 == 0) {
-            warnings.push_back({line, who + " flies straight along an edge (heading " +
+            Warnings.push_back({line, who + " flies straight along an edge (heading " +
                                           std::to_string(enemy.Angle) + ")"});
         }
         if (THra::Collide(enemy.X, enemy.Y, width, height, player.X, player.Y,
                           player.Bitmap->Width(), player.Bitmap->Height())) {
-            warnings.push_back({line, who + " starts on the player, who starts at 200,200"});
+            Warnings.push_back({line, who + " starts on the player, who starts at 200,200"});
         }
         const std::int64_t speed = std::abs(std::int64_t{enemy.Speed});
         if (speed > std::min(width, height)) {
-            warnings.push_back({line, who + " moves " + std::to_string(speed) +
+            Warnings.push_back({line, who + " moves " + std::to_string(speed) +
                                           " pixels a tick, more than its picture's shorter side (" +
                                           std::to_string(std::min(width, height)) +
                                           "): it can pass through the player"});
         }
     }
-    std::stable_sort(warnings.begin(), warnings.end(),
-                     [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
+}
+
+std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Reading) {
+    const LevelDocument& level = Reading.Document;
+    std::vector<LevelFinding> warnings;
+    const bool food = !Record.Foods.empty();
+    const bool enemies = !Record.Enemies.empty();
+
+    const std::pair<const std::string*, int> names[] = {
+        {&level.Background, level.Lines.Background},
+        {food ? &level.Food : nullptr, level.Lines.Food},
+        {&level.Player, level.Lines.Player},
+        {enemies ? &level.Enemy : nullptr, level.Lines.Enemy},
+    };
+    for (const auto& [name, line] : names) {
+        if (name != nullptr && HasBlankAtEnd(*name)) {
+            warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
+                                          "\" has a blank at its start or end"});
+        }
+    }
+    if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
+        warnings.push_back({level.Lines.Background,
+                            "the background is " + std::to_string(Record.Background->Width()) +
+                                " by " + std::to_string(Record.Background->Height()) +
+                                " pixels, not 400 by 400"});
+    }
+    if (food) {
+        CheckSpritePicture(*Record.Foods[0]->Bitmap, "the food picture", level.Food,
+                           level.Lines.Food, warnings);
+    }
+    CheckSpritePicture(*Record.Player->Bitmap, "the player's picture", level.Player,
+                       level.Lines.Player, warnings);
+    if (enemies) {
+        CheckSpritePicture(*Record.Enemies[0]->Bitmap, "the enemy picture", level.Enemy,
+                           level.Lines.Enemy, warnings);
+    }
+    CheckEnemyLines(Reading, warnings);
+    CheckEnemies(Record, level, warnings);
     return warnings;
 }
 
-// Works inside a folder for as long as it lives, then returns to the one it was started in.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::filesystem::path& Folder)
-        : previous_(std::filesystem::current_path()) {
-        std::error_code error;
-        std::filesystem::current_path(Folder, error);
-        entered_ = !error;
-    }
-    ~WorkingFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-    }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    std::filesystem::path previous_;
-    bool entered_ = false;
-};
-
-// Keeps the random generator's seed and gives it back.
-class SeedKeeper {
-public:
-    SeedKeeper() : seed_(RandSeed) {}
-    ~SeedKeeper() { RandSeed = seed_; }
-    SeedKeeper(const SeedKeeper&) = delete;
-    SeedKeeper& operator=(const SeedKeeper&) = delete;
-
-private:
-    std::uint32_t seed_;
-};
-
 } // namespace
 
-LevelCheckResult CheckLevel(const std::string& FileName) {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(FileName, error);
-    // The game opens the level by its bare name inside its folder; a folder that cannot be
-    // entered leaves the whole name to the loader, which then says what is wrong with it.
-    WorkingFolder folder(ResolveFileName(path.parent_path().string()));
-    const std::string name = folder.Entered() ? path.filename().string() : FileName;
-
-    SeedKeeper seed;
-    RandSeed = 0;
-    THra record(0, 0, nullptr);
-    LevelCheckResult result;
-    try {
-        record.StartLevel(name);
-    } catch (const Exception& failure) {
-        result.Failure = {FailureLine(failure, record, Walk(name)), failure.Message()};
-        return result;
+std::string VisibleText(std::string_view Text) {
+    const std::size_t first = Text.find_first_not_of(' ');
+    const std::size_t last = Text.find_last_not_of(' ');
+    std::string out;
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto byte = static_cast<unsigned char>(Text[i]);
+        if (byte == ' ' && (i < first || first == std::string_view::npos || i > last)) {
+            AppendEscaped(out, Text.substr(i, 1));
+            ++i;
+        } else if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F) {
+                AppendEscaped(out, Text.substr(i, 1));
+            } else {
+                out += static_cast<char>(byte);
+            }
+            ++i;
+        } else if (const std::size_t length = Utf8Length(Text, i); length == 0) {
+            AppendEscaped(out, Text.substr(i, 1));
+            ++i;
+        } else {
+            const std::string_view sequence = Text.substr(i, length);
+            if (ShowsNothing(CodePoint(sequence))) {
+                AppendEscaped(out, sequence);
+            } else {
+                out += sequence;
+            }
+            i += length;
+        }
     }
-    result.Loaded = true;
-    result.Warnings = Warnings(record, Walk(name));
+    return out;
+}
+
+LevelCheckResult CheckLevel(const std::string& FileName) {
+    const LevelReading reading = ReadLevelFile(FileName, PastTheEnemies::Look);
+    const std::filesystem::path path(FileName);
+    const std::string folder = path.parent_path().string();
+    const std::string bareName = path.filename().string();
+
+    THra record(0, 0, nullptr);
+    record.Phase = phase::CountdownStart;
+    record.LevelFile = bareName;
+    std::uint32_t seed = 0; // any places serve: the check looks at no food's place
+    LevelLoadStep step = LevelLoadStep::Reading;
+    LevelCheckResult result;
+    std::optional<LevelFinding> failure;
+    try {
+        BuildLevel(record, reading, folder, seed, step);
+        failure = CountdownFailure(folder);
+    } catch (const Exception& error) {
+        failure = Failure(error, step, reading);
+    }
+    CheckEncoding(reading.Document, result.Warnings);
+    if (failure) {
+        result.Failure = *failure;
+    } else {
+        result.Loaded = true;
+        for (LevelFinding& warning : Warnings(record, reading)) {
+            result.Warnings.push_back(std::move(warning));
+        }
+    }
+    if (!HasLevelNumber(bareName) && step != LevelLoadStep::LevelNumber) {
+        result.Warnings.push_back({0, NoLevelNumber});
+    }
+    std::stable_sort(result.Warnings.begin(), result.Warnings.end(),
+                     [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
     return result;
 }

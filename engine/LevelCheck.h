@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Checking a level file for its author: loaded exactly as the game loads it, without a field
-// to draw on, and then looked over for what loads but plays badly.
+// Checking a level file for its author: read once and built into a game record the way the
+// game does it, its pictures and the countdown's looked up beside the file, and then looked
+// over for what loads but plays badly.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Something the check has to say about one line of a level file.
@@ -15,15 +17,20 @@ struct LevelFinding {
 
 struct LevelCheckResult {
     bool Loaded = false;
-    // When the level does not load: the loader's message, exactly as raised, and the line
-    // of the item that was being read or made.
+    // When the level cannot be played: the game's error, as its box says it but with what
+    // the file holds made visible (see VisibleText), and the line of the item that failed.
     LevelFinding Failure;
-    // When it loads: what plays badly, in the order of the file's lines.
+    // What plays badly or misleads, in the order of the file's lines. When the level does
+    // not load, only what explains a failure: the file's encoding, its name.
     std::vector<LevelFinding> Warnings;
 };
 
-// Loads FileName with THra::StartLevel on a record that has no field, inside the level
-// file's own folder, so that its pictures are found beside it and the food's value comes
-// from its bare name, as in the game. The working folder and the random generator's seed
-// are as before afterwards; food is placed from a fixed seed, so each check is the same.
+// Checks FileName without changing the working folder or the game's random sequence. The
+// food's value comes from the file's bare name, as in the game, which plays the level from
+// its own folder.
 LevelCheckResult CheckLevel(const std::string& FileName);
+
+// Text as the check shows it: control bytes, bytes that are not UTF-8, characters that show
+// nothing (a byte order mark, a no-break or zero-width space) and blanks at either end are
+// written as \xHH, each byte in hexadecimal.
+std::string VisibleText(std::string_view Text);

@@ -1,21 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting a level and reading its file into the game record.
+// Starting a level and building the game record from its file.
 //
 // A load that fails part-way leaves the record as far as it got: what was replaced before
 // the failure is new, the rest is the previous level's. The sprite lists are never given
-// room for sprites not yet made, so a level asking for absurdly many sprites costs memory
-// only for those actually made, and one whose picture cannot be loaded fails at once.
+// room for sprites not yet made, so a level asking for many sprites costs memory only for
+// those actually made, and one whose picture cannot be loaded fails at once.
+
+#include "engine/LevelLoader.h"
 
 #include "engine/GameEngine.h"
+#include "engine/LevelDocument.h"
 
 #include "platform/Errors.h"
 #include "platform/Random.h"
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
-#include "platform/TextReader.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -23,13 +29,8 @@ namespace {
 constexpr std::int32_t PlayerStart = 200;
 // Food lies with its top-left corner anywhere from 0 to 379 on both axes.
 constexpr std::int32_t FoodPlaces = 380;
-// Far more sprites than a 400 by 400 field can show. Each one reads its own picture file, so
-// a shared level asking for millions would keep the game busy loading for hours and then
-// eat all memory; such a count is refused like a negative one.
-constexpr std::int32_t MaxSprites = 10000;
-
-// The pixels of all the pictures one level loads, together: about a hundred fields' worth,
-// 64 MB in memory. Every sprite loads its own copy of its picture, so without a limit a small
+// The pixels of all the pictures one level holds, together: about a hundred fields' worth,
+// 64 MB in memory. Every sprite holds its own copy of its picture, so without a limit a small
 // file holding a large compressed picture, named by thousands of sprites, would take all
 // memory, and drawing them all would take seconds a tick.
 constexpr std::int64_t MaxLevelPixels = std::int64_t{1} << 24;
@@ -49,19 +50,13 @@ private:
     std::int64_t used_ = 0;
 };
 
-// Checks a sprite count read from the file and drops a list's entries beyond it, ahead of
-// filling the list. Entries up to the count keep their sprites until they are overwritten;
-// entries the list does not hold yet are added as their sprites are made (Put).
+// Drops a list's entries beyond the count read from the file, ahead of filling the list.
+// Entries up to the count keep their sprites until they are overwritten; entries the list
+// does not hold yet are added as their sprites are made (Put).
 template <class Sprite>
-void TrimToCount(std::vector<std::unique_ptr<Sprite>>& List, std::int32_t Count) {
-    if (Count < 0) {
-        throw ERangeError("Range check error");
-    }
-    if (Count > MaxSprites) {
-        throw ERangeError("Too many sprites in the level file: at most 10000 of a kind");
-    }
-    if (List.size() > static_cast<std::size_t>(Count)) {
-        List.resize(static_cast<std::size_t>(Count));
+void TrimToCount(std::vector<std::unique_ptr<Sprite>>& List, std::size_t Count) {
+    if (List.size() > Count) {
+        List.resize(Count);
     }
 }
 
@@ -82,7 +77,41 @@ std::int32_t FoodValue(std::int32_t LevelNumber) {
     return static_cast<std::int32_t>(2u * static_cast<std::uint32_t>(LevelNumber));
 }
 
+// The level's pictures, each loaded the first time it is asked for. A level names four
+// pictures for any number of sprites, so it reads at most four files however many
+// sprites show them.
+class PictureShelf {
+public:
+    explicit PictureShelf(const std::string& Folder) : folder_(Folder) {}
+
+    const TBitmap& Get(const std::string& Name) {
+        auto found = loaded_.find(Name);
+        if (found == loaded_.end()) {
+            found = loaded_.emplace(Name, LoadPicture(folder_, Name)).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::string folder_;
+    std::map<std::string, TBitmap> loaded_;
+};
+
 } // namespace
+
+TBitmap LoadPicture(const std::string& Folder, const std::string& Name) {
+    TBitmap picture;
+    if (Folder.empty() || std::filesystem::path(Name).is_absolute()) {
+        picture.LoadFromFile(Name);
+        return picture;
+    }
+    try {
+        picture.LoadFromFile(Folder + "/" + Name);
+    } catch (const EFOpenError&) {
+        throw EFOpenError(FormatMessage("Cannot open file %s", Name));
+    }
+    return picture;
+}
 
 std::int32_t LevelNumber(const std::string& FileName) {
     constexpr std::size_t Prefix = 5; // "level"
@@ -103,43 +132,62 @@ void THra::StartLevel(const std::string& FileName) {
 
 void THra::LoadLevel() {
     Phase = phase::CountdownStart;
-    TextFile file(LevelFile);
-    TextReader reader(file);
+    LevelLoadStep step = LevelLoadStep::Reading;
+    BuildLevel(*this, ReadLevelFile(LevelFile), std::string(), RandSeed, step);
+}
 
-    const std::string backgroundPicture = reader.ReadLine();
+void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
+                std::uint32_t& Seed, LevelLoadStep& Step) {
+    const LevelDocument& level = Reading.Document;
+    // The reading is done, but its failure comes where the game always met it: after the
+    // pictures named before the item that failed, before those named after it.
+    const auto failedBy = [&](LevelItem Item) {
+        if (Reading.Failure && Reading.Failure->Item <= Item) {
+            Step = LevelLoadStep::Reading;
+            Reading.Failure->Raise();
+        }
+    };
+    PictureShelf pictures(PictureFolder);
+    PixelBudget pixels;
+
+    failedBy(LevelItem::Background);
+    Step = LevelLoadStep::Background;
     // The new picture takes the old one's place before it is loaded: a background that
     // fails to load leaves an empty picture behind.
-    Background = std::make_unique<TBitmap>();
-    Background->LoadFromFile(backgroundPicture);
-    PixelBudget pixels;
-    pixels.Take(*Background);
+    Record.Background = std::make_unique<TBitmap>();
+    *Record.Background = pictures.Get(level.Background);
+    pixels.Take(*Record.Background);
 
-    const std::int32_t foodCount = reader.ReadCount();
-    const std::string foodPicture = reader.ReadLine();
-    TrimToCount(Foods, foodCount);
-    for (std::int32_t i = 0; i < foodCount; ++i) {
-        const std::int32_t y = Random(FoodPlaces);
-        const std::int32_t x = Random(FoodPlaces);
+    failedBy(LevelItem::Food);
+    TrimToCount(Record.Foods, static_cast<std::size_t>(level.FoodCount));
+    for (std::int32_t i = 0; i < level.FoodCount; ++i) {
+        const std::int32_t y = Random(Seed, FoodPlaces);
+        const std::int32_t x = Random(Seed, FoodPlaces);
         const auto index = static_cast<std::size_t>(i);
-        Put(Foods, index, std::make_unique<TFood>(x, y, foodPicture));
-        Foods[index]->Value = FoodValue(LevelNumber(LevelFile));
-        pixels.Take(*Foods[index]->Bitmap);
+        Step = LevelLoadStep::Food;
+        Put(Record.Foods, index, std::make_unique<TFood>(x, y, pictures.Get(level.Food)));
+        Step = LevelLoadStep::LevelNumber;
+        Record.Foods[index]->Value = FoodValue(LevelNumber(Record.LevelFile));
+        Step = LevelLoadStep::Food;
+        pixels.Take(*Record.Foods[index]->Bitmap);
     }
 
-    const std::string playerPicture = reader.ReadLine();
-    Player = std::make_unique<THrac>(PlayerStart, PlayerStart, playerPicture);
-    pixels.Take(*Player->Bitmap);
+    failedBy(LevelItem::Player);
+    Step = LevelLoadStep::Player;
+    Record.Player = std::make_unique<THrac>(PlayerStart, PlayerStart, pictures.Get(level.Player));
+    pixels.Take(*Record.Player->Bitmap);
 
-    const std::string enemyPicture = reader.ReadLine();
-    const std::int32_t enemyCount = reader.ReadCount();
-    TrimToCount(Enemies, enemyCount);
-    for (std::int32_t j = 0; j < enemyCount; ++j) {
-        std::array<std::int32_t, 4> values{}; // X, Y, Angle, Speed
-        reader.ReadIntegerLine(values);
-        Put(Enemies, static_cast<std::size_t>(j),
-            std::make_unique<TEnemi>(values[0], values[1], values[2], values[3], enemyPicture));
-        pixels.Take(*Enemies[static_cast<std::size_t>(j)]->Bitmap);
+    failedBy(LevelItem::EnemyCount);
+    // After a failure among the enemies the list is as long as the count read, as ever.
+    TrimToCount(Record.Enemies,
+                std::max(static_cast<std::size_t>(Reading.EnemyCount), level.Enemies.size()));
+    Step = LevelLoadStep::Enemy;
+    for (std::size_t j = 0; j < level.Enemies.size(); ++j) {
+        const LevelEnemy& enemy = level.Enemies[j];
+        Put(Record.Enemies, j,
+            std::make_unique<TEnemi>(enemy.X, enemy.Y, enemy.Angle, enemy.Speed,
+                                     pictures.Get(level.Enemy)));
+        pixels.Take(*Record.Enemies[j]->Bitmap);
     }
-
-    file.Close();
+    failedBy(LevelItem::End);
 }

@@ -5,14 +5,19 @@
 // and the game record plays it. The game then goes on in whatever state the load left, as it
 // does after an error box: enemies fly, the player moves and eats, the scene is drawn.
 // Errors the game raises are fine; crashes, leaks, undefined behaviour, hangs and huge
-// allocations are not. An input that ends in a zero byte goes on with zero bytes far past
-// anything the reader takes, in a sparse file: an endless level file.
+// allocations are not. What reads without a failure must be written by the level writer so
+// that it reads back the same, and the level check must have its say about any file. An input
+// that ends in a zero byte goes on with zero bytes far past anything the reader takes, in a
+// sparse file: an endless level file.
 
 #include "engine/GameEngine.h"
+#include "engine/LevelCheck.h"
+#include "engine/LevelDocument.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
+#include "platform/TextReader.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"
@@ -139,6 +144,19 @@ void PlayOn(THra& Game) {
     Tick(Game, FieldSize - 1, FieldSize - 1);
 }
 
+void WriteBack(const std::string& Input) {
+    MemorySource source(Input);
+    const LevelReading first = ReadLevel(source);
+    if (first.Failure) {
+        return;
+    }
+    const std::string written = WriteLevel(first.Document);
+    MemorySource again(written);
+    const LevelReading second = ReadLevel(again);
+    Require(!second.Failure && second.Document == first.Document,
+            "a level read and written again reads the same");
+}
+
 void Load(THra& Game, const char* FileName) {
     try {
         Game.StartLevel(FileName);
@@ -150,7 +168,9 @@ void Load(THra& Game, const char* FileName) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     static const Workshop workshop;
-    TempDir::Write(InputLevelFile, std::string(reinterpret_cast<const char*>(Data), Size));
+    const std::string input(reinterpret_cast<const char*>(Data), Size);
+    WriteBack(input);
+    TempDir::Write(InputLevelFile, input);
     if (Size > 0 && Data[Size - 1] == 0) {
         std::filesystem::resize_file(InputLevelFile, Size + (std::uintmax_t{64} << 20));
     }
@@ -164,6 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Load(game, InputLevelFile);
         PlayOn(game);
     }
+    const LevelCheckResult check = CheckLevel(InputLevelFile);
+    Require(check.Loaded != !check.Failure.Text.empty(), "the check loads or says why not");
     // A record in the middle of a game: a failure leaves some of the old level behind.
     THra game(3, 0, &canvas);
     game.StartLevel(BaseLevelFile);

@@ -160,6 +160,7 @@ std::string TextReader::ReadLine() {
 }
 
 std::optional<std::int32_t> TextReader::ReadNumber() {
+    numberFound_ = false;
     for (;; ++position_) {
         itemLine_ = line_;
         if (!HasByte()) {
@@ -174,6 +175,7 @@ std::optional<std::int32_t> TextReader::ReadNumber() {
         }
         line_ += Peek() == '\n' ? 1 : 0;
     }
+    numberFound_ = true;
     std::array<char, MaxNumberLength> run{};
     std::size_t length = 0;
     while (length < run.size()) {
@@ -186,7 +188,12 @@ std::optional<std::int32_t> TextReader::ReadNumber() {
         }
         run[length++] = buffer_[position_++];
     }
-    return ParseNumber(std::string_view(run.data(), length));
+    const std::string_view text(run.data(), length);
+    const std::optional<std::int32_t> number = ParseNumber(text);
+    if (!number) {
+        invalidNumber_ = text;
+    }
+    return number;
 }
 
 void TextReader::SkipRestOfLine() {
@@ -205,16 +212,32 @@ void TextReader::SkipRestOfLine() {
     }
 }
 
-void TextReader::ReadIntegerLine(std::span<std::int32_t> Values) {
-    for (std::int32_t& value : Values) {
+void TextReader::ReadIntegerLine(std::span<std::int32_t> Values, std::span<int> Lines) {
+    invalidNumber_.clear();
+    for (std::size_t i = 0; i < Values.size(); ++i) {
         const std::optional<std::int32_t> number = ReadNumber();
         if (!number) {
             SkipRestOfLine();
             throw EInOutError("Invalid numeric input");
         }
-        value = *number;
+        Values[i] = *number;
+        if (i < Lines.size()) {
+            Lines[i] = numberFound_ ? itemLine_ : 0;
+        }
     }
     SkipRestOfLine();
+}
+
+int TextReader::FindText() {
+    for (;; ++position_) {
+        if (!HasByte() || Peek() == EndMark) {
+            return 0;
+        }
+        if (Peek() > ' ') {
+            return line_;
+        }
+        line_ += Peek() == '\n' ? 1 : 0;
+    }
 }
 
 std::int32_t TextReader::ReadCount() {

@@ -84,8 +84,10 @@ public:
     // Reads one integer for each entry of Values, each after any characters of code 32 or
     // less (line ends included), then skips the rest of the line that holds the last one.
     // A number that is not valid raises EInOutError "Invalid numeric input" once the rest of
-    // its line has been skipped; the numbers after it are not read.
-    void ReadIntegerLine(std::span<std::int32_t> Values);
+    // its line has been skipped; the numbers after it are not read. Lines, when given, is as
+    // long as Values and receives the line each value stood on, or 0 for a value that the
+    // end of the file gave.
+    void ReadIntegerLine(std::span<std::int32_t> Values, std::span<int> Lines = {});
 
     // A count standing alone on its line: ReadIntegerLine for a single value.
     std::int32_t ReadCount();
@@ -94,6 +96,14 @@ public:
     // last (the invalid one, after a failure). After a failure on reading too much, the line
     // the reader had reached.
     int Line() const { return itemLine_; }
+
+    // The text of the number that ReadIntegerLine found not valid; empty after a good read.
+    const std::string& InvalidNumber() const { return invalidNumber_; }
+
+    // Looks past the last item, which the game itself never does: skips what an integer
+    // read skips and gives the line of the next other character, or 0 when the end comes
+    // first. Reading stays within MaxFileSize, as for any item.
+    int FindText();
 
 private:
     bool HasByte();
@@ -108,6 +118,8 @@ private:
     std::size_t filled_ = 0;
     bool sourceDone_ = false;
     bool endMet_ = false;
+    bool numberFound_ = false; // whether the number read last stood in the file
+    std::string invalidNumber_;
     std::size_t taken_ = 0; // bytes had from the source so far
     int line_ = 1;          // the line of the next byte
     int itemLine_ = 1;

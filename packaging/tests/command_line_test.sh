@@ -64,6 +64,11 @@ level level4.txt floe.bmp 8 fish.bmp pinguin.bmp snowball.bmp 0
 level levelx.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 0
 level level5.txt penguin.bmp 8 "fish.bmp " blank.bmp box.bmp 4 \
     "24 40 90 2" "199 199 45 2" "300 40 -180 2" "40 300 135 99"
+level level6.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 3 "24 40 135 2" "330 150" \
+    "40 150 250 2" "100 330 20 2" "" "300 300 45 1"
+level level7.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 4 "24 40 135 2" "-20 380 20 2"
+printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
+printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
 
 # run ARGUMENTS...: runs the program with no display from the folder elsewhere; sets status,
 # out and err.
@@ -129,16 +134,17 @@ expect "a level found without regard to case" 0 "$l/LEVEL1.TXT: OK" "" --check "
 expect "a missing level" 1 "$l/level9.txt: File not found." "" --check "$l/level9.txt"
 expect "a level in a missing folder" 1 "nowhere/level1.txt: Invalid filename." "" \
     --check nowhere/level1.txt
-expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input." "" \
+expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input: \"2x0\"." "" \
     --check "$l/level2.txt"
 expect "a negative count" 1 "$l/level3.txt:2: Range check error." "" --check "$l/level3.txt"
 expect "a missing picture" 1 "$l/level4.txt:4: Cannot open file pinguin.bmp." "" \
     --check "$l/level4.txt"
-expect "a level number that is not one" 1 "$l/levelx.txt: 'x' is not a valid integer value." "" \
-    --check "$l/levelx.txt"
+expect "a name without a level number" 1 \
+    "$l/levelx.txt: the name has no level number: the game finds its levels by names of the form level<N>.txt." \
+    "" --check "$l/levelx.txt"
 expect "every warning" 0 "$l/level5.txt: OK
 $l/level5.txt:1: warning: the background is 28 by 32 pixels, not 400 by 400
-$l/level5.txt:3: warning: the picture name \"fish.bmp \" has a blank at its start or end
+$l/level5.txt:3: warning: the picture name \"fish.bmp\\x20\" has a blank at its start or end
 $l/level5.txt:4: warning: the player's picture blank.bmp is all its transparent colour (its bottom-left pixel's): nothing of it shows
 $l/level5.txt:5: warning: the enemy picture box.bmp shows as a box: its transparent colour (its bottom-left pixel's) is nowhere else on its border
 $l/level5.txt:7: warning: enemy 1 flies straight along an edge (heading 90)
@@ -147,8 +153,37 @@ $l/level5.txt:9: warning: enemy 3 flies straight along an edge (heading -180)
 $l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player" \
     "" --check "$l/level5.txt"
 expect "several files" 1 "$l/level1.txt: OK
-$l/level2.txt:8: Invalid numeric input.
+$l/level2.txt:8: Invalid numeric input: \"2x0\".
 $data/level1.txt: OK" "" --check "$l/level1.txt" "$l/level2.txt" "$data/level1.txt"
+
+expect "enemy lines short of numbers or missing, text past them, an enemy off the field" 0 \
+    "$l/level6.txt: OK
+$l/level6.txt:8: warning: enemy 2's line holds 2 of its 4 numbers (X, Y, heading, speed): the game takes the rest from line 9 and skips what follows them there
+$l/level6.txt:8: warning: enemy 2 moves 150 pixels a tick, more than its picture's shorter side (26): it can pass through the player
+$l/level6.txt:12: warning: text after the 3 enemies that the count on line 6 asks for: the game never reads it
+$l/level7.txt: OK
+$l/level7.txt:6: warning: the enemy count is 4, but the file ends after 2 enemies: enemies 3 to 4 stand still at 0,0
+$l/level7.txt:8: warning: enemy 2 starts at -20,380, not wholly on the field: its picture of 26 by 26 fits from 0 to 374 across and 0 to 374 down" \
+    "" --check "$l/level6.txt" "$l/level7.txt"
+expect "what cannot be seen" 1 "$l/level11.txt:1: Cannot open file \\xEF\\xBB\\xBFfloe.bmp.
+$l/level11.txt:1: warning: the file starts with a UTF-8 byte order mark (\\xEF\\xBB\\xBF), which the game reads as part of the background picture's name: save the file without one
+$l/level12.txt:3: Cannot open file fi\\x00sh.bmp\\x20." "" --check "$l/level11.txt" "$l/level12.txt"
+
+# Every level starts with the countdown, so its pictures are wanted beside the level.
+mkdir "$work/no countdown"
+cp "$levels"/level1.txt "$levels"/{floe,fish,penguin,snowball,cas1,cas3}.bmp "$work/no countdown/"
+expect "a folder without a countdown picture" 1 "../no countdown/level1.txt: the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file cas2.bmp." \
+    "" --check "../no countdown/level1.txt"
+
+# The check needs no working folder: one deleted under it is no matter.
+mkdir "$work/gone"
+status=0
+(cd "$work/gone" && rmdir "$work/gone" &&
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --check \
+        "$levels/level1.txt" level1.txt) >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 1 ] && [ "$(cat "$work/out")" = "$levels/level1.txt: OK
+level1.txt: File not found." ] && [ ! -s "$work/err" ] ||
+    fail "a deleted working folder: status $status, printed $(cat "$work/out" "$work/err")"
 
 # The check writes nothing: the author's folder is as it was.
 before=$(cd "$levels" && ls -la --time-style=full-iso | sort)

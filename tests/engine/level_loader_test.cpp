@@ -5,7 +5,9 @@
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
+#include "platform/TextReader.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <cstring>
 #include <fstream>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -501,6 +504,114 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     }
 }
 
+// The file is read before any picture is loaded, yet of two faults the one the game meets
+// first still wins: a picture named before a bad item fails first, one named after it never
+// gets loaded.
+TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
+    const std::string longLine(TextReader::MaxLineLength + 1, 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string failure;
+    };
+    const std::string bad = "EInOutError: Invalid numeric input";
+    const Case cases[] = {
+        {"missing background, then a bad count",
+         "nothere.bmp\nthree\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n",
+         "EFOpenError: Cannot open file nothere.bmp"},
+        {"missing background, then a line too long",
+         "nothere.bmp\n1\nfood.bmp\n" + longLine + "\n",
+         "EFOpenError: Cannot open file nothere.bmp"},
+        {"missing food picture, then a line too long",
+         "back.bmp\n2\nnofood.bmp\n" + longLine + "\nenemy.bmp\n0\n",
+         "EFOpenError: Cannot open file nofood.bmp"},
+        {"a line too long, then a missing player",
+         "back.bmp\n1\n" + longLine + "\nnoplayer.bmp\nenemy.bmp\n0\n",
+         "EInOutError: Level file line too long: at most 65536 characters"},
+        {"missing player, then a negative enemy count",
+         "back.bmp\n1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n-2\n",
+         "EFOpenError: Cannot open file noplayer.bmp"},
+        {"a negative food count, then a missing player",
+         "back.bmp\n-1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n0\n",
+         "ERangeError: Range check error"},
+        {"missing enemy picture, then a bad second enemy",
+         "back.bmp\n0\nfood.bmp\nplayer.bmp\nnoenemy.bmp\n2\n1 2 3 4\n5 x 7 8\n",
+         "EFOpenError: Cannot open file noenemy.bmp"},
+        {"a bad first enemy, then its missing picture",
+         "back.bmp\n0\nfood.bmp\nplayer.bmp\nnoenemy.bmp\n2\n1 x 3 4\n5 6 7 8\n", bad},
+        {"a bad level number, then a bad enemy count",
+         "back.bmp\n1\nfood.bmp\nplayer.bmp\nenemy.bmp\ntwo\n", "level number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool levelNumber = c.failure == "level number";
+        const std::string name = levelNumber ? "levelx.txt" : "level1.txt";
+        TempDir::Write(name, c.text);
+        EXPECT_EQ(Start(game, name),
+                  levelNumber ? "EConvertError: 'x' is not a valid integer value" : c.failure);
+    }
+}
+
+namespace {
+
+// Counts the times a file is opened, through the kernel's notices. The closes are watched too:
+// the kernel folds a notice into the same one just before it, so opens alone would count once.
+class OpenCounter {
+public:
+    explicit OpenCounter(const std::string& File)
+        : notices_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(notices_, File.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter() { close(notices_); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    int Opens() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(notices_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                opens_ += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens_;
+    }
+
+private:
+    int notices_;
+    int opens_ = 0;
+};
+
+} // namespace
+
+// A level names four pictures for any number of sprites: each file is read once, and every
+// sprite holds a copy of its own, the background's left opaque.
+TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
+    TempDir::Write("level1.txt",
+                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}),
+                             "food.bmp", "enemy.bmp", "enemy.bmp"}
+                       .Contents());
+    OpenCounter food("food.bmp");
+    OpenCounter enemy("enemy.bmp");
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+    EXPECT_EQ(food.Opens(), 1);
+    EXPECT_EQ(enemy.Opens(), 1);
+
+    ASSERT_EQ(game.Foods.size(), 200u);
+    ASSERT_EQ(game.Enemies.size(), 50u);
+    EXPECT_FALSE(game.Background->Transparent);
+    EXPECT_EQ(game.Background->Width(), 3);
+    EXPECT_NE(game.Foods[0]->Bitmap.get(), game.Foods[1]->Bitmap.get());
+    for (const auto& sprite : {game.Foods[199]->Bitmap.get(), game.Player->Bitmap.get(),
+                               game.Enemies[49]->Bitmap.get()}) {
+        EXPECT_TRUE(sprite->Transparent);
+    }
+    EXPECT_EQ(game.Player->Bitmap->Width(), 7);
+    EXPECT_EQ(game.Enemies[49]->Bitmap->Width(), 7);
+    PlayOn(game);
+}
+
 TEST_F(LevelLoad, FoodPositionsAreDrawnEvenWhenThePictureFails) {
     TempDir::Write("level1.txt", "back.bmp\n1\nnofood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     RandSeed = 0;
@@ -568,28 +679,10 @@ TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
     EXPECT_EQ(game.Foods[0]->Bitmap->Width(), 6);
 }
 
-namespace {
-
-// A picture of Side by Side pixels of one colour in a file of a few bytes a row: 8-bit
-// run-length encoded.
-std::string BigRleBmp(int Side) {
-    std::string pixels;
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; x += 255) {
-            pixels += {char(std::min(255, Side - x)), '\1'};
-        }
-        pixels += std::string("\0\0", 2); // end of line
-    }
-    pixels += std::string("\0\1", 2); // end of picture
-    return Rle8Bmp(Side, Side, {0x000000, 0x00FF00}, {pixels.begin(), pixels.end()}).Contents();
-}
-
-} // namespace
-
 // Each sprite loads its own copy of its picture: a small file of a big picture, named by
 // thousands of sprites, must not take all memory.
 TEST_F(LevelLoad, PicturesTooLargeTogetherStopTheLoad) {
-    TempDir::Write("big.bmp", BigRleBmp(2048)); // a quarter of what a level may hold
+    TempDir::Write("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
     TempDir::Write("level1.txt", "back.bmp\n3\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     TempDir::Write("level2.txt", "back.bmp\n10000\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
 

@@ -29,6 +29,11 @@ TEST(Random, FollowsTheLinearCongruentialSequence) {
         RandSeed = c.seed;
         EXPECT_EQ(Random(c.range), c.value) << "seed " << c.seed;
         EXPECT_EQ(RandSeed, c.nextSeed) << "seed " << c.seed;
+        // The same draw from a seed of one's own leaves the program's seed alone.
+        std::uint32_t own = c.seed;
+        EXPECT_EQ(Random(own, c.range), c.value) << "seed " << c.seed;
+        EXPECT_EQ(own, c.nextSeed) << "seed " << c.seed;
+        EXPECT_EQ(RandSeed, c.nextSeed) << "seed " << c.seed;
     }
 }
 

@@ -204,6 +204,50 @@ TEST(TextReader, KnowsTheLineOfTheItemReadLast) {
     });
 }
 
+TEST(TextReader, TellsTheLineOfEachNumberAndTheTextOfAnInvalidOne) {
+    // Line 1 "1 2", 2 blank, 3 " 3", 4 "4 5 6 7", 5 "8 $X 9", 6 "10"; then the end.
+    ForBothFeeds("1 2\n\n 3\n4 5 6 7\n8 $X 9\n10", [](TextReader& reader, const char* feed) {
+        std::int32_t values[4] = {};
+        int lines[4] = {};
+        reader.ReadIntegerLine(values, lines);
+        EXPECT_EQ(std::vector(lines, lines + 4), std::vector({1, 1, 3, 4})) << feed;
+        EXPECT_EQ(reader.InvalidNumber(), "") << feed;
+        EXPECT_THROW(reader.ReadIntegerLine(values, lines), EInOutError);
+        EXPECT_EQ(reader.InvalidNumber(), "$X") << feed;
+        reader.ReadIntegerLine(values, lines); // 10, then the end gives zeros on no line
+        EXPECT_EQ(std::vector(values, values + 4), std::vector({10, 0, 0, 0})) << feed;
+        EXPECT_EQ(std::vector(lines, lines + 4), std::vector({6, 0, 0, 0})) << feed;
+        EXPECT_EQ(reader.InvalidNumber(), "") << feed;
+    });
+    ForBothFeeds("1 2\x1A 3 4\n", [](TextReader& reader, const char* feed) {
+        std::int32_t values[4] = {};
+        int lines[4] = {};
+        reader.ReadIntegerLine(values, lines); // byte 26 is the end for a number
+        EXPECT_EQ(std::vector(lines, lines + 4), std::vector({1, 1, 0, 0})) << feed;
+    });
+}
+
+TEST(TextReader, FindsTextPastTheLastItem) {
+    struct Case {
+        std::string bytes;
+        int line; // of the text after the first line, or 0
+    };
+    const Case cases[] = {
+        {"1 note\n", 0},
+        {"1\n \t\r\n\n", 0},
+        {"1\n\n  x\n", 3},
+        {std::string("1\n\0\0\n\x01y", 7), 3},
+        {"1\n\n\x1A more\n", 0}, // byte 26 is the end
+        {"1", 0},
+    };
+    for (const Case& c : cases) {
+        ForBothFeeds(c.bytes, [&](TextReader& reader, const char* feed) {
+            reader.ReadCount();
+            EXPECT_EQ(reader.FindText(), c.line) << feed << " \"" << Escaped(c.bytes) << '"';
+        });
+    }
+}
+
 namespace {
 
 // A source that never ends, counting what it hands out.

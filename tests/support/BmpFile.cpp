@@ -139,6 +139,18 @@ BmpFile Rle8Bmp(int Width, int Height, std::vector<std::uint32_t> Palette, ByteV
     return file;
 }
 
+std::string SolidRle8Bmp(int Side, TColor Color) {
+    ByteVector pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; x += 255) {
+            pixels.insert(pixels.end(), {std::uint8_t(std::min(255, Side - x)), 0});
+        }
+        pixels.insert(pixels.end(), {0, 0}); // end of line
+    }
+    pixels.insert(pixels.end(), {0, 1}); // end of picture
+    return Rle8Bmp(Side, Side, {PaletteEntry(Color)}, std::move(pixels)).Contents();
+}
+
 BmpFile IndexedBmp(int Width, int Height, std::uint16_t Bits, const std::vector<TColor>& Palette,
                    const std::vector<std::uint32_t>& TopDown) {
     BmpFile file;

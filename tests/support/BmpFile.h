@@ -54,6 +54,9 @@ std::string KeyedBmp24(int Width, int Height, TColor Color, TColor Key);
 // An 8-bit run-length encoded picture: Stream is its pixel data as stored, Palette as in
 // BmpFile, a colour for each index the stream uses.
 BmpFile Rle8Bmp(int Width, int Height, std::vector<std::uint32_t> Palette, ByteVector Stream);
+// A square picture of one colour, Side pixels a side, in a file of a few bytes a row: large
+// in pixels, small on disk.
+std::string SolidRle8Bmp(int Side, TColor Color);
 
 // A bottom-up picture of 1, 4 or 8 bits a pixel: Indexes, top row first, point into Palette.
 BmpFile IndexedBmp(int Width, int Height, std::uint16_t Bits, const std::vector<TColor>& Palette,

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/LevelText.h"
 
+#include "engine/LevelDocument.h"
 #include "tests/support/TempDir.h"
 
 std::string LevelText::Contents() const {
-    std::string text = Background + "\n" + std::to_string(Foods) + "\n" + Food + "\n" + Player +
-                       "\n" + Enemy + "\n" + std::to_string(Enemies.size()) + "\n";
+    LevelDocument level;
+    level.Background = Background;
+    level.FoodCount = Foods;
+    level.Food = Food;
+    level.Player = Player;
+    level.Enemy = Enemy;
     for (const EnemyLine& e : Enemies) {
-        text += std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.angle) +
-                " " + std::to_string(e.speed) + "\n";
+        level.Enemies.push_back({e.x, e.y, e.angle, e.speed});
     }
-    return text;
+    return WriteLevel(level);
 }
 
 void LevelText::Write(const std::string& Name) const {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The text of a level file as the game reads it: the background picture, the number of food
-// items, the food, player and enemy pictures, the number of enemies and a line for each.
+// The text of a level file as the game reads it, from a short description: the background
+// picture, the number of food items, the enemies, and the food, player and enemy pictures.
+// It is written by the game's own level writer (engine/LevelDocument.h).
 
 #include <string>
 #include <vector>

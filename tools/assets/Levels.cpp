@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assets/Levels.h"
 
+#include "engine/LevelDocument.h"
 #include "tools/assets/Raster.h"
 
 #include <string>
@@ -66,19 +67,16 @@ std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan) {
 }
 
 std::string LevelText(const LevelPlan& plan) {
-    std::string text;
-    text += plan.Background + "\n";
-    text += std::to_string(plan.FoodCount) + "\n";
-    text += plan.Food + "\n";
-    text += "penguin.bmp\n";
-    text += plan.Enemy + "\n";
-    const auto enemies = PlaceEnemies(plan);
-    text += std::to_string(enemies.size()) + "\n";
-    for (const EnemyStart& e : enemies) {
-        text += std::to_string(e.X) + " " + std::to_string(e.Y) + " " + std::to_string(e.Angle) +
-                " " + std::to_string(e.Speed) + "\n";
+    LevelDocument level;
+    level.Background = plan.Background;
+    level.FoodCount = plan.FoodCount;
+    level.Food = plan.Food;
+    level.Player = "penguin.bmp";
+    level.Enemy = plan.Enemy;
+    for (const EnemyStart& e : PlaceEnemies(plan)) {
+        level.Enemies.push_back({e.X, e.Y, e.Angle, e.Speed});
     }
-    return text;
+    return WriteLevel(level);
 }
 
 } // namespace art

@@ -30,7 +30,7 @@ struct LevelPlan {
 
 std::vector<LevelPlan> Plans();
 std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan);
-// The level file's text, lines ending with LF.
+// The level file's text, as the game's level writer writes it.
 std::string LevelText(const LevelPlan& plan);
 
 } // namespace art

@@ -5,6 +5,8 @@
 // plain, clean, short WAV.
 
 #include "engine/GameEngine.h"
+#include "engine/LevelCheck.h"
+#include "engine/LevelDocument.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
@@ -110,6 +112,24 @@ TEST(Levels, EveryLevelLoadsFairly) {
                 // A heading along an axis would keep an enemy bouncing on one line forever.
                 EXPECT_NE(enemy->Angle % 90, 0);
             }
+        }
+    }
+}
+
+// The level writer is the format's one author: our levels are what it writes, byte for
+// byte, and the check finds nothing to say about them.
+TEST(Levels, WrittenAgainByTheLevelWriterAndCheckedClean) {
+    for (const std::string& name : LevelFiles()) {
+        SCOPED_TRACE(name);
+        const LevelReading reading = ReadLevelFile((DataDir / name).string());
+        ASSERT_FALSE(reading.Failure);
+        const std::vector<std::uint8_t> bytes = ReadBytes(DataDir / name);
+        EXPECT_EQ(WriteLevel(reading.Document), std::string(bytes.begin(), bytes.end()));
+
+        const LevelCheckResult check = CheckLevel((DataDir / name).string());
+        EXPECT_TRUE(check.Loaded) << check.Failure.Text;
+        for (const LevelFinding& warning : check.Warnings) {
+            ADD_FAILURE() << warning.Line << ": " << warning.Text;
         }
     }
 }
