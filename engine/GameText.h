@@ -18,8 +18,9 @@ struct GameText {
     // The text with the argument in place of the template's first "%1".
     std::string Composed() const {
         const std::string::size_type at = Template.find("%1");
-        return at == std::string::npos ? Template
-                                       : Template.substr(0, at) + Argument + Template.substr(at + 2);
+        return at == std::string::npos
+                   ? Template
+                   : Template.substr(0, at) + Argument + Template.substr(at + 2);
     }
     bool operator==(const GameText&) const = default;
 };

@@ -58,8 +58,7 @@ QPoint PlaceClearOf(const QRect& Avoid, QSize Box, QRect Button, const QRect& Sc
 class Box : public QMessageBox {
 public:
     Box(QMessageBox::Icon Icon, const QString& Text, const QWidget* KeepClear)
-        : QMessageBox(Icon, QString::fromLatin1(ApplicationTitle), Text,
-                      QMessageBox::Ok),
+        : QMessageBox(Icon, QString::fromLatin1(ApplicationTitle), Text, QMessageBox::Ok),
           keepClear_(KeepClear) {
         // The game's texts are plain: a "<" in a file name must not turn the text into markup.
         setTextFormat(Qt::PlainText);

@@ -49,8 +49,8 @@ TEST_F(FlowEndTest, LastLifeLostIsReportedOnceTheTickIsOver) {
     EXPECT_TRUE(window.ends.empty()) << "reported within the tick";
     EXPECT_EQ(game->Phase, phase::Intro);
     window.RunPosted();
-    EXPECT_EQ(window.ends, (std::vector<GameEnd>{End(GameBegun::WithNewGame,
-                                                     GameEnded::LastLifeLost, 2, 1, 300)}));
+    EXPECT_EQ(window.ends, (std::vector<GameEnd>{
+                               End(GameBegun::WithNewGame, GameEnded::LastLifeLost, 2, 1, 300)}));
 }
 
 TEST_F(FlowEndTest, LastLevelClearedIsReportedWhenTheFinalBoxHasClosed) {

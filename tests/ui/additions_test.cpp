@@ -50,6 +50,5 @@ TEST_F(FormTest, ShowsTheGamesIcon) {
     MakeIntroForm();
     const QIcon icon = form->windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(),
-              (QList<QSize>{{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 }
