@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -155,25 +156,67 @@ private:
     bool recording_ = false;
 };
 
-// Prints where Widget's top-left pixel lies on the screen, "field_at X Y", for a driver that
-// moves the pointer over it.
+// Prints the refresh rate of the screen Widget is on, "refresh_hz R", and where its top-left
+// pixel lies on that screen, "field_at X Y", for a driver that moves the pointer over it.
 inline void PrintPlace(const QWidget* Widget) {
     const QPoint at = Widget->mapToGlobal(QPoint(0, 0));
+    std::printf("refresh_hz %.3f\n", Widget->screen() ? Widget->screen()->refreshRate() : 0.0);
     std::printf("field_at %d %d\n", at.x(), at.y());
     std::fflush(stdout);
 }
 
 // Ends the application once its standard input ends: the driver closes it when it is done.
-inline void EndWithInput() {
+// Until then each line the driver writes there is answered by Answer, when given.
+inline void EndWithInput(std::function<void()> Answer = {}) {
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(input, &QSocketNotifier::activated, [input] {
-        char ignored[64];
-        if (read(STDIN_FILENO, ignored, sizeof ignored) <= 0) {
+    QObject::connect(input, &QSocketNotifier::activated, [input, Answer] {
+        char asked[64];
+        const ssize_t got = read(STDIN_FILENO, asked, sizeof asked);
+        if (got <= 0) {
             input->setEnabled(false);
             QCoreApplication::quit();
+            return;
         }
+        for (ssize_t i = 0; i < got; ++i) {
+            if (asked[i] == '\n' && Answer) {
+                Answer();
+            }
+        }
+        std::fflush(stdout);
     });
 }
+
+// How long the moves over a field wait for the paint that shows them: at each paint of the
+// field, the time since the first move that no paint has shown yet arrived.
+class MoveWaits : public QObject {
+public:
+    explicit MoveWaits(QWidget* Field) { Field->installEventFilter(this); }
+
+    // Prints "move_waits N MEDIAN P90 LONGEST", in ms, of the paints since the last call.
+    void Report() {
+        std::sort(waits_.begin(), waits_.end());
+        auto at = [this](std::size_t Percent) {
+            return waits_.empty() ? 0.0 : waits_[(waits_.size() - 1) * Percent / 100];
+        };
+        std::printf("move_waits %zu %.3f %.3f %.3f\n", waits_.size(), at(50), at(90), at(100));
+        waits_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseMove && unshown_ == 0) {
+            unshown_ = NowNs();
+        } else if (Event->type() == QEvent::Paint && unshown_ != 0) {
+            waits_.push_back(double(NowNs() - unshown_) / 1e6);
+            unshown_ = 0;
+        }
+        return false;
+    }
+
+private:
+    std::vector<double> waits_;
+    std::int64_t unshown_ = 0;
+};
 
 // One stretch of measurement: wall time, CPU time and ticks between Begin and End.
 class Stretch {

@@ -5,131 +5,60 @@
 //
 // Run under an X server (scripts/bench starts Xvfb) from the folder of the game's files, it
 // starts the game in its intro (window_bench --pointer) and the floor (window_floor pointer),
-// both at once, on their own parts of the screen. In turns of a few dozen moves on each, it
-// moves the pointer with the X test extension between two places of a field, a random while
-// after the last move so that the moves fall anywhere between two game ticks, and reads that
-// part of the screen until most of the picture's own pixels show there (an enemy flying over
-// may hide a few). Prints the median, the 90th percentile and the longest time of each.
+// both at once, on their own parts of the screen.
 //
-//   pointer_latency [--moves N] [--data DIR] [--player FILE]
+// Single moves: in turns of a few dozen moves on each, it moves the pointer with the X test
+// extension between two places of a field, a random while after the last move was shown (more
+// than a refresh of the screen, so that each is a move on its own and not part of a stream,
+// and up to a game tick more, so that the moves fall anywhere between two ticks), and reads
+// that part of the screen until half of the picture's own pixels show there (an enemy flying
+// over may hide some).
 //
-// FILE is the picture of the intro's player (penguin.bmp); the floor draws the same.
+// Under a stream: a thread of its own moves the pointer at a steady rate (a gaming mouse sends
+// 500 to 1000 moves a second) back and forth along a row of the field. A random while after
+// the picture has shown in that row, the stream goes on in another row, far below; the time
+// from the first move sent in the new row to the picture showing anywhere in it is the wait.
+//
+// Prints the median, the 90th percentile and the longest time of each. Under a stream, the
+// game also says how long each of its paints kept the first move it showed waiting: the
+// screen's figures add what the X server and the reading of the screen take, and an enemy
+// or food that hides the player for a paint or two.
+//
+//   pointer_latency [--moves N] [--rates R,...] [--data DIR] [--player FILE]
+//
+// R are the stream's moves a second (500,1000; 0 for none); FILE is the picture of the intro's
+// player (penguin.bmp); the floor draws the same.
 
+#include "PointerDriver.h"
 #include "platform/TBitmap.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using pointerbench::NowNs;
+using pointerbench::Percentile;
+using pointerbench::Shown;
+
 constexpr int TurnMoves = 25;
-constexpr double GiveUpMs = 300; // a move not shown by then counts as missed
-
-std::int64_t NowNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
-// A program that shows a field, started with a pipe on each of its standard input and output.
-struct Shown {
-    std::string name;
-    pid_t pid = 0;
-    int in = -1;
-    int out = -1;
-    int x = 0, y = 0; // the field's top-left pixel on the screen
-    std::vector<double> ms;
-    int missed = 0;
-};
-
-Shown Start(const std::string& Name, const std::vector<std::string>& Command) {
-    int in[2];
-    int out[2];
-    // Close-on-exec, so that a program started later holds no end of an earlier one's pipes.
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    std::vector<char*> argv;
-    for (const std::string& word : Command) {
-        argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(nullptr);
-    Shown shown;
-    shown.name = Name;
-    if (posix_spawn(&shown.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "pointer_latency: cannot start %s\n", argv[0]);
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    shown.in = in[1];
-    shown.out = out[0];
-    return shown;
-}
-
-// Waits for the program's "field_at X Y" line; false when it ends or a minute passes first.
-bool WaitForPlace(Shown& Program) {
-    std::string text;
-    const std::int64_t deadline = NowNs() + 60'000'000'000;
-    while (NowNs() < deadline) {
-        pollfd ready{Program.out, POLLIN, 0};
-        if (poll(&ready, 1, 1000) <= 0) {
-            continue;
-        }
-        char buffer[512];
-        const ssize_t got = read(Program.out, buffer, sizeof buffer);
-        if (got <= 0) {
-            return false;
-        }
-        text.append(buffer, std::size_t(got));
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            std::istringstream words(line);
-            std::string name;
-            if (words >> name && name == "field_at" && words >> Program.x >> Program.y) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void Stop(Shown& Program) {
-    close(Program.in); // the program ends when its input does
-    close(Program.out);
-    int status = 0;
-    waitpid(Program.pid, &status, 0);
-}
+constexpr double GiveUpMs = 300;     // a move not shown by then counts as missed
+constexpr double StreamSpeed = 1500; // pixels a second along a row: a quick flick of the hand
 
 // A pixel of the player's picture that is not its transparent colour: where it lies in the
 // picture, and its red, green and blue.
@@ -138,23 +67,62 @@ struct Mark {
     unsigned long rgb;
 };
 
+// The player's picture as the screen should show it.
+struct Player {
+    std::vector<Mark> marks;
+    int width = 0;
+    int height = 0;
+    // Half of the marks: an enemy flying over the player, or food it passes under, hides a
+    // part, and an exact match of half of them can only be the player itself.
+    int enough = 0;
+};
+
+Player ReadPlayer(const std::string& File) {
+    TBitmap picture;
+    picture.LoadFromFile(File);
+    Player player;
+    player.width = picture.Width();
+    player.height = picture.Height();
+    for (int py = 0; py < picture.Height(); ++py) {
+        for (int px = 0; px < picture.Width(); ++px) {
+            const TColor colour = picture.Pixels(px, py);
+            if (colour != picture.TransparentColor()) {
+                player.marks.push_back({px, py, ToPixel(colour) & 0xFFFFFFul});
+            }
+        }
+    }
+    player.enough = int(player.marks.size()) / 2;
+    return player;
+}
+
 class ScreenReader {
 public:
     explicit ScreenReader(Display* X) : x_(X), root_(DefaultRootWindow(X)) {}
 
-    // How many of the marks show with their top-left at (X, Y) on the screen.
-    int Showing(const std::vector<Mark>& Marks, int X, int Y, int Width, int Height) {
-        XImage* image = XGetImage(x_, root_, X, Y, unsigned(Width), unsigned(Height), AllPlanes,
-                                  ZPixmap);
+    // Whether the player shows with its top-left at (X, Y) on the screen.
+    bool ShowsAt(const Player& Shape, int X, int Y) { return ShowsAlong(Shape, X, Y, 1); }
+
+    // Whether the player shows with its top-left anywhere from (X, Y) to (X + Offsets - 1, Y).
+    bool ShowsAlong(const Player& Shape, int X, int Y, int Offsets) {
+        XImage* image = XGetImage(x_, root_, X, Y, unsigned(Offsets - 1 + Shape.width),
+                                  unsigned(Shape.height), AllPlanes, ZPixmap);
         if (!image) {
-            return 0;
+            return false;
         }
-        int showing = 0;
-        for (const Mark& mark : Marks) {
-            showing += (XGetPixel(image, mark.x, mark.y) & 0xFFFFFFul) == mark.rgb;
+        const int allowedMisses = int(Shape.marks.size()) - Shape.enough;
+        bool shows = false;
+        for (int offset = 0; offset < Offsets && !shows; ++offset) {
+            int misses = 0;
+            for (const Mark& mark : Shape.marks) {
+                misses += (XGetPixel(image, offset + mark.x, mark.y) & 0xFFFFFFul) != mark.rgb;
+                if (misses > allowedMisses) {
+                    break;
+                }
+            }
+            shows = misses <= allowedMisses;
         }
         XDestroyImage(image);
-        return showing;
+        return shows;
     }
 
 private:
@@ -162,19 +130,146 @@ private:
     Window root_;
 };
 
-double Percentile(std::vector<double> Values, int Percent) {
-    if (Values.empty()) {
-        return 0;
+// Moves the pointer at a steady rate from a thread and an X connection of its own, back and
+// forth along a row of the screen at StreamSpeed.
+class Stream {
+public:
+    explicit Stream(int Rate) : periodNs_(1'000'000'000 / Rate) {
+        x_ = pointerbench::OpenTestDisplay("pointer_latency");
+        if (!x_) {
+            std::exit(1);
+        }
+        thread_ = std::thread([this] { Run(); });
     }
-    std::sort(Values.begin(), Values.end());
-    // The nearest rank: the least value that Percent % of them do not exceed.
-    const std::size_t rank = (Values.size() * std::size_t(Percent) + 99) / 100;
-    return Values[std::max<std::size_t>(rank, 1) - 1];
+
+    ~Stream() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        thread_.join();
+        XCloseDisplay(x_);
+    }
+
+    // From the next move on the stream runs along row Y from Left to Right. Returns the
+    // moment that move was sent.
+    std::int64_t GoAlong(int Left, int Right, int Y) {
+        std::unique_lock lock(mutex_);
+        left_ = Left;
+        right_ = Right;
+        y_ = Y;
+        const int asked = ++asked_;
+        sent_.wait(lock, [&] { return done_ == asked; });
+        return sentAt_;
+    }
+
+private:
+    void Run() {
+        std::int64_t due = NowNs();
+        const std::int64_t start = due;
+        for (;;) {
+            due += periodNs_;
+            if (due < NowNs() - 10 * periodNs_) {
+                due = NowNs(); // fell far behind (the machine was busy): no burst to catch up
+            }
+            pointerbench::SleepUntil(due);
+            int left = 0, right = 0, y = 0, asked = 0;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) {
+                    return;
+                }
+                left = left_;
+                right = right_;
+                y = y_;
+                asked = asked_;
+            }
+            if (asked == 0) {
+                continue; // no row yet
+            }
+            // A triangle wave: the same speed everywhere, so that every move changes the place.
+            const double span = std::max(1, right - left);
+            const double travelled = StreamSpeed * double(NowNs() - start) / 1e9;
+            const double phase = std::fmod(travelled, 2 * span);
+            const int x = left + int(phase < span ? phase : 2 * span - phase);
+            pointerbench::MovePointer(x_, x, y);
+            if (asked != done_) {
+                std::lock_guard lock(mutex_);
+                sentAt_ = NowNs();
+                done_ = asked;
+                sent_.notify_all();
+            }
+        }
+    }
+
+    const std::int64_t periodNs_;
+    Display* x_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable sent_;
+    bool stop_ = false;
+    int left_ = 0, right_ = 0, y_ = 0;
+    int asked_ = 0;
+    int done_ = 0;
+    std::int64_t sentAt_ = 0;
+};
+
+struct Waits {
+    std::vector<double> ms;
+    int missed = 0;
+
+    void Add(double Ms) {
+        if (Ms > GiveUpMs) {
+            ++missed;
+        } else {
+            ms.push_back(Ms);
+        }
+    }
+};
+
+// Reads the screen until Shows, or GiveUpMs have passed since Since; the milliseconds taken.
+template <typename Condition> double WaitUntilShown(std::int64_t Since, Condition Shows) {
+    for (;;) {
+        const double ms = double(NowNs() - Since) / 1e6;
+        if (ms > GiveUpMs || Shows()) {
+            return ms;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
 }
 
-std::string FolderOf(const std::string& Path) {
-    const std::size_t slash = Path.rfind('/');
-    return slash == std::string::npos ? "." : Path.substr(0, slash);
+// How long the game's moves waited for the paint that showed them, by its own clock, since
+// it was last asked: the count, median, 90th percentile and longest, in ms.
+struct PaintWaits {
+    double count = 0, median = 0, p90 = 0, longest = 0;
+};
+
+PaintWaits AskPaintWaits(Shown& Game) {
+    PaintWaits waits;
+    if (write(Game.in, "\n", 1) != 1) {
+        return waits;
+    }
+    std::string line;
+    while (pointerbench::ReadLine(Game, line, 10)) {
+        std::istringstream words(line);
+        std::string name;
+        if (words >> name && name == "move_waits" &&
+            words >> waits.count >> waits.median >> waits.p90 >> waits.longest) {
+            break;
+        }
+    }
+    return waits;
+}
+
+void PrintWaits(const char* Title, int Moves, const std::vector<Shown>& Programs,
+                const std::vector<Waits>& Measured) {
+    std::printf("\npointer to screen, %s, %d moves each%*s median      p90  longest  missed\n",
+                Title, Moves, std::max(0, 14 - int(std::string(Title).size())), "");
+    for (std::size_t i = 0; i < Programs.size(); ++i) {
+        std::printf("  %-46s %8.2f %8.2f %8.2f %7d\n", Programs[i].name.c_str(),
+                    Percentile(Measured[i].ms, 50), Percentile(Measured[i].ms, 90),
+                    Percentile(Measured[i].ms, 100), Measured[i].missed);
+    }
 }
 
 } // namespace
@@ -183,6 +278,7 @@ int main(int argc, char* argv[]) {
     int moves = 200;
     std::string data = ".";
     std::string playerFile = "penguin.bmp";
+    std::vector<int> rates{500, 1000};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--moves") {
@@ -191,104 +287,126 @@ int main(int argc, char* argv[]) {
             data = argv[i + 1];
         } else if (option == "--player") {
             playerFile = argv[i + 1];
+        } else if (option == "--rates") {
+            rates.clear();
+            std::istringstream list(argv[i + 1]);
+            for (std::string rate; std::getline(list, rate, ',');) {
+                if (std::atoi(rate.c_str()) > 0) {
+                    rates.push_back(std::atoi(rate.c_str()));
+                }
+            }
         }
     }
     if (chdir(data.c_str()) != 0) {
         std::perror(data.c_str());
         return 1;
     }
-    Display* x = XOpenDisplay(nullptr);
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!x || !XTestQueryExtension(x, &event, &error, &major, &minor)) {
-        std::fprintf(stderr, "pointer_latency: needs an X server with the XTEST extension\n");
+    Display* x = pointerbench::OpenTestDisplay("pointer_latency");
+    if (!x) {
         return 1;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const Player player = ReadPlayer(playerFile);
 
-    TBitmap player;
-    player.LoadFromFile(playerFile);
-    std::vector<Mark> marks;
-    for (int py = 0; py < player.Height(); ++py) {
-        for (int px = 0; px < player.Width(); ++px) {
-            const TColor colour = player.Pixels(px, py);
-            if (colour != player.TransparentColor()) {
-                marks.push_back({px, py, ToPixel(colour) & 0xFFFFFFul});
-            }
-        }
-    }
-    // Most of them: an enemy flying over the player's place hides a few.
-    const int enough = int(marks.size()) * 3 / 4;
-
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) < 0) {
-        std::perror("readlink");
-        return 1;
-    }
-    const std::string folder = FolderOf(self);
+    const std::string folder = pointerbench::OwnFolder();
     std::vector<Shown> shown;
-    shown.push_back(Start("game", {folder + "/window_bench", "--pointer"}));
-    shown.push_back(Start("floor", {folder + "/window_floor", "pointer", "0", "620", playerFile}));
+    shown.push_back(pointerbench::Start("game", {folder + "/window_bench", "--pointer"}));
+    shown.push_back(pointerbench::Start(
+        "floor", {folder + "/window_floor", "pointer", "0", "620", playerFile}));
     for (Shown& program : shown) {
-        if (!WaitForPlace(program)) {
+        if (!pointerbench::WaitForPlace(program)) {
             std::fprintf(stderr, "pointer_latency: the %s did not show its field\n",
                          program.name.c_str());
             return 1;
         }
     }
-
-    // Two places of the field, well apart, so that the picture at one never shows at the other.
-    const int places[2][2] = {{110, 190}, {260, 190}};
     ScreenReader screen(x);
     std::mt19937 random(20261217);
-    std::uniform_int_distribution<int> pause(5000, 25000); // microseconds
+    const int refreshUs = int(1e6 / shown[0].refreshHz);
+    std::uniform_int_distribution<int> pause(refreshUs + 2000, refreshUs + 22000);
+
+    // Single moves, between two places of the field well apart, so that the picture at one
+    // never shows at the other.
+    std::vector<Waits> single(shown.size());
+    const int places[2][2] = {{110, 190}, {260, 190}};
     for (int done = 0; done < moves; done += TurnMoves) {
         for (std::size_t turn = 0; turn < shown.size(); ++turn) {
             // Each program goes first in every other turn.
-            Shown& program = shown[(turn + std::size_t(done / TurnMoves)) % shown.size()];
+            const std::size_t which = (turn + std::size_t(done / TurnMoves)) % shown.size();
+            const Shown& program = shown[which];
             for (int move = -1; move < TurnMoves; ++move) {
                 const auto& place = places[(move + 2) % 2];
                 const int toX = program.x + place[0];
                 const int toY = program.y + place[1];
                 std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
-                XTestFakeMotionEvent(x, -1, toX, toY, CurrentTime);
-                XFlush(x);
+                pointerbench::MovePointer(x, toX, toY);
                 const std::int64_t moved = NowNs();
-                double ms = 0;
-                for (;;) {
-                    ms = double(NowNs() - moved) / 1e6;
-                    if (ms > GiveUpMs ||
-                        screen.Showing(marks, toX, toY, player.Width(), player.Height()) >=
-                            enough) {
-                        break;
-                    }
-                    std::this_thread::sleep_for(std::chrono::microseconds(100));
-                }
-                if (move < 0) {
-                    continue; // the pointer came in from the other window: not a move in play
-                }
-                if (ms > GiveUpMs) {
-                    ++program.missed;
-                } else {
-                    program.ms.push_back(ms);
+                const double ms =
+                    WaitUntilShown(moved, [&] { return screen.ShowsAt(player, toX, toY); });
+                if (move >= 0) { // the first move came in from the other window: not in play
+                    single[which].Add(ms);
                 }
             }
         }
     }
+
+    // Streams: two rows of the field far apart, each swept between Left and Right.
+    constexpr int Left = 10;
+    constexpr int Right = 360;
+    constexpr int Rows[2] = {40, 250};
+    std::vector<std::vector<Waits>> streamed;
+    std::vector<PaintWaits> paintWaits;
+    for (int rate : rates) {
+        AskPaintWaits(shown[0]); // from now on
+        Stream stream(rate);
+        std::vector<Waits>& waits = streamed.emplace_back(shown.size());
+        for (int done = 0; done < moves; done += TurnMoves) {
+            for (std::size_t turn = 0; turn < shown.size(); ++turn) {
+                const std::size_t which = (turn + std::size_t(done / TurnMoves)) % shown.size();
+                const Shown& program = shown[which];
+                auto showsInRow = [&](int Row) {
+                    return screen.ShowsAlong(player, program.x + Left, program.y + Row,
+                                             Right - Left + 1);
+                };
+                for (int move = -1; move < TurnMoves; ++move) {
+                    // Back to the first row, unmeasured, then a while there.
+                    const std::int64_t back =
+                        stream.GoAlong(program.x + Left, program.x + Right, program.y + Rows[0]);
+                    WaitUntilShown(back, [&] { return showsInRow(Rows[0]); });
+                    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+                    const std::int64_t moved =
+                        stream.GoAlong(program.x + Left, program.x + Right, program.y + Rows[1]);
+                    const double ms = WaitUntilShown(moved, [&] { return showsInRow(Rows[1]); });
+                    if (move >= 0) {
+                        waits[which].Add(ms);
+                    }
+                }
+            }
+        }
+        paintWaits.push_back(AskPaintWaits(shown[0]));
+    }
     for (Shown& program : shown) {
-        Stop(program);
+        pointerbench::Stop(program);
     }
     XCloseDisplay(x);
 
-    std::printf("\npointer to screen, %d moves each          median      p90  longest  missed\n",
-                moves);
-    for (const Shown& program : shown) {
-        std::printf("  %-36s %8.2f %8.2f %8.2f %7d\n", program.name.c_str(),
-                    Percentile(program.ms, 50), Percentile(program.ms, 90),
-                    Percentile(program.ms, 100), program.missed);
+    PrintWaits("single moves", moves, shown, single);
+    const double median = Percentile(single[0].ms, 50) - Percentile(single[1].ms, 50);
+    const double p90 = Percentile(single[0].ms, 90) - Percentile(single[1].ms, 90);
+    std::printf("  %-46s %8.2f %8.2f            (target <= 2, <= 4)\n", "game - floor, ms", median,
+                p90);
+    const double refreshMs = 1000.0 / shown[0].refreshHz;
+    for (std::size_t r = 0; r < rates.size(); ++r) {
+        const std::string title = "a stream of " + std::to_string(rates[r]) + " moves/s";
+        PrintWaits(title.c_str(), moves, shown, streamed[r]);
+        const std::vector<Waits>& waits = streamed[r];
+        // What the game adds to the floor's own way to the screen, at its worst.
+        const double beyond = Percentile(waits[0].ms, 100) - Percentile(waits[1].ms, 50);
+        std::printf("  %-46s %8.2f\n", "game's longest - floor's median, ms", beyond);
+        const PaintWaits& inGame = paintWaits[r];
+        std::printf("  %-46s %8.2f %8.2f %8.2f %7.0f  (target: longest <= %.2f, one refresh)\n",
+                    "game: a move's wait for its paint, by the game", inGame.median, inGame.p90,
+                    inGame.longest, inGame.count, refreshMs);
     }
-    const double median = Percentile(shown[0].ms, 50) - Percentile(shown[1].ms, 50);
-    const double p90 = Percentile(shown[0].ms, 90) - Percentile(shown[1].ms, 90);
-    std::printf("  game - floor, ms                     %8.2f %8.2f            (target <= 2, <= 4)\n",
-                median, p90);
     return 0;
 }

@@ -179,17 +179,99 @@ int RunGame(int argc, char* argv[], int Seconds) {
 
 // The game for pointer_latency: once its first frame is on the screen and a second has
 // passed, it prints where its field lies on the screen ("field_at X Y") and runs its intro
-// until its standard input ends.
+// until its standard input ends. Each line there asks how long the moves since the last one
+// waited for their paint (MoveWaits).
 int RunGameForPointer(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName("kryolana");
     TForm1 window(nullptr, std::make_unique<NotedBoxes>());
-    windowbench::EndWithInput();
+    windowbench::MoveWaits waits(window.plocha);
+    windowbench::EndWithInput([&waits] { waits.Report(); });
     new windowbench::FirstFrame(window.plocha, [&window](std::int64_t) {
         QTimer::singleShot(SettleMs, [&window] { windowbench::PrintPlace(window.plocha); });
     });
+    window.show();
+    return QApplication::exec();
+}
+
+// What the game's own handlers of mouse moves over the field and of game ticks take, in wall
+// time: from the event reaching the field or the timer to the end of the window's handler (a
+// slot connected after the window's own runs then). That is the scene drawn into the field's
+// picture and the boxes' upkeep, without Qt's delivery of the event or the painting.
+class HandlerTime : public QObject {
+public:
+    explicit HandlerTime(TForm1& Form) {
+        Form.plocha->installEventFilter(this);
+        Form.Timer1->installEventFilter(this);
+        connect(Form.plocha, &TImage::MouseMove, this, [this] {
+            Stop();
+            ++moves_;
+            countdownMoves_ += Game && Game->Phase >= 1 && Game->Phase <= phase::CountdownCeiling;
+        });
+        connect(Form.Timer1, &TTimer::OnTimer, this, [this] { Stop(); });
+    }
+
+    long long Moves() const { return moves_; }
+    // Of those, the moves during a countdown, which reads its picture from its file each time.
+    long long CountdownMoves() const { return countdownMoves_; }
+    std::int64_t Ns() const { return ns_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseMove || Event->type() == QEvent::Timer) {
+            begun_ = windowbench::NowNs();
+        }
+        return false;
+    }
+
+private:
+    void Stop() {
+        if (begun_ != 0) {
+            ns_ += windowbench::NowNs() - begun_;
+            begun_ = 0;
+        }
+    }
+
+    std::int64_t begun_ = 0;
+    std::int64_t ns_ = 0;
+    long long moves_ = 0;
+    long long countdownMoves_ = 0;
+};
+
+// The game for fast_mouse: its window at (X, Y), in play from its first frame on. A pointer
+// circling over the field runs into enemies all the time: the player's lives are topped up,
+// so that the stretches are spent in play rather than in countdowns, and a game lost all the
+// same is started again. Once a second has passed after its first frame it prints where its
+// field lies. Each line on its standard input asks for one "handled" line: the moves over the
+// field handled so far, the nanoseconds its own handlers took (HandlerTime), whether it is
+// paused, and the moves handled during a countdown. It ends when its input ends.
+int RunGameInPlay(int argc, char* argv[], int X, int Y) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kryolana");
+    TForm1 window(nullptr, std::make_unique<NotedBoxes>());
+    HandlerTime handlers(window);
+    QTimer keepPlaying;
+    QObject::connect(&keepPlaying, &QTimer::timeout, [&window] {
+        if (Game && Game->Phase == phase::Intro) {
+            window.NewGame->click();
+        } else if (Game && Game->LifeCount < 50) {
+            Game->LifeCount = 99;
+        }
+    });
+    windowbench::EndWithInput([&] {
+        std::printf("handled %lld %lld %d %lld\n", handlers.Moves(),
+                    static_cast<long long>(handlers.Ns()), window.Paused() ? 1 : 0,
+                    handlers.CountdownMoves());
+    });
+    new windowbench::FirstFrame(window.plocha, [&window, &keepPlaying](std::int64_t) {
+        keepPlaying.start(200);
+        QTimer::singleShot(SettleMs, [&window] { windowbench::PrintPlace(window.plocha); });
+    });
+    window.move(X, Y);
     window.show();
     return QApplication::exec();
 }
@@ -616,6 +698,9 @@ int main(int argc, char* argv[]) {
         }
         if (option == "--pointer") {
             return RunGameForPointer(argc, argv);
+        }
+        if (option == "--play" && i + 2 < argc) {
+            return RunGameInPlay(argc, argv, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
         }
         if (option == "--rounds" && valued) {
             rounds = std::max(1, std::atoi(argv[++i]));

@@ -22,6 +22,13 @@
 //                                    prints where its picture lies on the screen, and runs
 //                                    until its standard input ends (for pointer_latency)
 //
+//   window_floor refresh X Y        shows its window at (X, Y) and presents the whole picture
+//                                    once per refresh of its screen, taking mouse moves and
+//                                    doing nothing with them; once its first frame is on the
+//                                    screen and a second has passed it prints where its picture
+//                                    lies, and runs until its standard input ends (for
+//                                    fast_mouse: what any Qt program pays under a fast mouse)
+//
 // It links Qt Multimedia, as the game does, and touches it before its window is made, so that
 // the start to the first frame pays for loading the same libraries.
 
@@ -33,12 +40,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -105,6 +114,7 @@ int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "0";
     const bool follow = mode == "follow";
     const bool pointer = mode == "pointer";
+    const bool refresh = mode == "refresh";
     const bool withMouse = follow && argc > 2 && std::string(argv[2]) == "mouse";
     const int placeArgument = withMouse ? 3 : 2;
     const int x = argc > placeArgument ? std::atoi(argv[placeArgument]) : 0;
@@ -150,7 +160,7 @@ int main(int argc, char* argv[]) {
     });
     new windowbench::FirstFrame(&picture, [&](std::int64_t At) {
         windowbench::PrintFigure("first_frame_at_ns", double(At));
-        if (pointer) {
+        if (pointer || refresh) {
             windowbench::EndWithInput();
             QTimer::singleShot(SettleMs, [&] { windowbench::PrintPlace(&picture); });
             return;
@@ -169,8 +179,9 @@ int main(int argc, char* argv[]) {
             input.setEnabled(true);
         });
     });
-    windowbench::GiveUpAfter(follow || pointer ? 3600 : 60);
-    frames.start(FrameMs);
+    windowbench::GiveUpAfter(follow || pointer || refresh ? 3600 : 60);
+    const double hz = picture.screen() ? picture.screen()->refreshRate() : 0;
+    frames.start(refresh && hz >= 1 ? int(std::lround(1000 / hz)) : FrameMs);
     picture.move(x, y);
     picture.show();
     windowbench::Milestone("shown");

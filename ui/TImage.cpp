@@ -9,12 +9,17 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     // Moves must arrive with no button held, too: the player follows the bare pointer.
     setMouseTracking(true);
+    nextPaint_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late, a whole millisecond in a refresh.
+    nextPaint_.setTimerType(Qt::PreciseTimer);
+    connect(&nextPaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 TCanvas* TImage::Canvas() {
@@ -22,11 +27,54 @@ TCanvas* TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(FieldSize, FieldSize);
         image_ = QImage(reinterpret_cast<const uchar*>(canvas_->Bits()), canvas_->Width(),
                         canvas_->Height(), canvas_->BytesPerLine(), QImage::Format_RGB32);
-        canvas_->OnChange = [this] { update(); };
+        canvas_->OnChange = [this] { CanvasChanged(); };
         // The surface covers the whole field from now on, so nothing under it needs erasing.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return canvas_.get();
+}
+
+void TImage::SetPaintPace(Clock Now, std::chrono::nanoseconds Interval) {
+    now_ = std::move(Now);
+    interval_ = Interval;
+}
+
+std::chrono::nanoseconds TImage::PaintInterval() const {
+    if (interval_ > interval_.zero()) {
+        return interval_;
+    }
+    const QScreen* shown = screen();
+    const double hertz = shown ? shown->refreshRate() : 0;
+    // A screen that reports no sensible rate is taken for the common 60 Hz.
+    return std::chrono::nanoseconds(std::llround(1e9 / (hertz >= 1 ? hertz : 60)));
+}
+
+void TImage::CanvasChanged() {
+    movePending_ = movePending_ || inMove_;
+    // A scene is dozens of drawings: once a paint waits that no drawing of this kind could
+    // bring forward, the rest of them need no clock.
+    if (nextPaint_.isActive() && (paintSuitsMoves_ || !inMove_)) {
+        return;
+    }
+    // A move's drawing waits only for the move shown last; any other drawing (a game tick's)
+    // waits for whatever was shown last, so that under a stream of moves the ticks ride along
+    // with them, while a lone move after a tick is still shown at once.
+    const auto& last = inMove_ ? lastMovePaint_ : lastPaint_;
+    const auto interval = PaintInterval();
+    const auto now = now_();
+    if (!last || now - *last >= interval) {
+        update();
+        return;
+    }
+    const auto due = *last + interval;
+    if (!nextPaint_.isActive() || due < paintDue_) {
+        paintDue_ = due;
+        paintSuitsMoves_ = false;
+        // Qt's timers count whole milliseconds: the nearest one keeps both a move's wait and
+        // the time between two paints within half a millisecond of a refresh.
+        nextPaint_.start(std::chrono::round<std::chrono::milliseconds>(due - now));
+    }
+    paintSuitsMoves_ = paintSuitsMoves_ || inMove_;
 }
 
 void TImage::SetNote(const QString& Text) {
@@ -40,11 +88,20 @@ void TImage::paintEvent(QPaintEvent* Event) {
     if (!canvas_) {
         return; // an empty image control shows the window behind it
     }
+    const QRect area = Event->rect() & QRect(0, 0, canvas_->Width(), canvas_->Height());
+    if (area == QRect(0, 0, canvas_->Width(), canvas_->Height())) {
+        // The whole field is shown now: a paint still waiting would show nothing new.
+        lastPaint_ = now_();
+        if (movePending_) {
+            lastMovePaint_ = lastPaint_;
+            movePending_ = false;
+        }
+        nextPaint_.stop();
+    }
     QPainter painter(this);
     // On a dense screen the painter scales the 400 by 400 logical rectangle; without
     // smooth transformation each field pixel becomes a sharp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = Event->rect() & QRect(0, 0, canvas_->Width(), canvas_->Height());
     painter.drawImage(area, image_, area);
     if (!note_.isEmpty()) {
         // A dark band across the middle keeps the note readable over any scene.
@@ -61,7 +118,9 @@ void TImage::paintEvent(QPaintEvent* Event) {
 
 void TImage::mouseMoveEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
+    inMove_ = true; // what the handlers draw now is this move's
     emit MouseMove(int(std::floor(at.x())), int(std::floor(at.y())));
+    inMove_ = false;
     Event->accept();
 }
 

@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The field's way to the screen: every drawing is shown as soon as the event loop is free,
-// the drawings made before then by one paint, with the canvas's own pixels; and painting the
-// field paints nothing else.
+// The field's way to the screen: a drawing is shown as soon as the event loop is free, the
+// drawings made before then by one paint, with the canvas's own pixels, but at most once per
+// refresh under a stream of moves, and never without the last one; and painting the field
+// paints nothing else.
 
 #include "tests/ui/UiFixture.h"
 #include "ui/TImage.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 
+#include <chrono>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -43,24 +47,69 @@ void Flush() {
     QCoreApplication::processEvents();
 }
 
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// What the field showed at each of its paints: the colour of the canvas's top-left pixel.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(TImage& Field) : field_(Field) { Field.installEventFilter(this); }
+
+    std::vector<TColor> shown;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            shown.push_back(field_.Canvas()->Pixels(0, 0));
+        }
+        return false;
+    }
+
+private:
+    TImage& field_;
+};
+
+// The field on a clock of the test's own, which stands still until the test moves it on, and
+// a refresh of Refresh; a mouse move paints its own colour into the top-left corner.
 class FieldTest : public ::testing::Test {
 protected:
+    static constexpr milliseconds Refresh{40};
+
     void SetUp() override {
         field.resize(FieldSize, FieldSize);
+        field.SetPaintPace([this] { return now; }, Refresh);
         field.Canvas();
+        QObject::connect(&field, &TImage::MouseMove, [this](int X, int) { Draw(TColor(X)); });
         field.show();
         ASSERT_TRUE(WaitFor([this] { return paints.Of(&field) > 0; }));
         Flush();
         paints.counts.clear();
+        log.shown.clear();
+        now += Refresh; // a quiet refresh since the first paint
     }
 
-    void Draw() {
-        field.Canvas()->FillRect(0, 0, 10, 10);
-        Flush();
+    // What a game tick does: a drawing that is no mouse move's.
+    void Draw(TColor Colour) {
+        canvas.Brush.Color = Colour;
+        canvas.FillRect(0, 0, 10, 10);
     }
 
+    void Move(int Colour) { MoveMouse(&field, QPoint(Colour, 100)); }
+
+    // Lets the event loop run for Refreshes of the test's refresh, its clock standing still.
+    void RunFor(int Refreshes) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < Refreshes * Refresh.count()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
+    Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
     PaintCounter paints;
     TImage field;
+    TCanvas& canvas = *field.Canvas();
+    PaintLog log{field};
 };
 
 } // namespace
@@ -68,7 +117,6 @@ protected:
 // A mouse move draws a whole scene, many operations: they reach the screen together, as soon
 // as the event loop is free, and what is painted is the canvas's latest drawing.
 TEST_F(FieldTest, TheDrawingsBeforeTheEventLoopIsFreeAreShownByOnePaint) {
-    TCanvas& canvas = *field.Canvas();
     const TColor last = 0x0050A0F0;
     for (TColor colour : {0x00102030u, 0x00203040u, last}) {
         canvas.Brush.Color = colour;
@@ -79,12 +127,71 @@ TEST_F(FieldTest, TheDrawingsBeforeTheEventLoopIsFreeAreShownByOnePaint) {
     EXPECT_EQ(paints.Of(&field), 1);
     Flush();
     EXPECT_EQ(paints.Of(&field), 1); // nothing drawn since: nothing painted
-    Draw();
-    EXPECT_EQ(paints.Of(&field), 2);
+    now += Refresh;
+    Draw(clWhite);
+    Flush();
+    EXPECT_EQ(paints.Of(&field), 2); // a refresh after the last paint: shown at once
 
     const QImage shown = field.grab().toImage();
     EXPECT_EQ(shown.pixel(45, 55), ToPixel(last));
     EXPECT_EQ(shown.pixel(29, 55), ToPixel(clWhite));
+}
+
+// A gaming mouse sends a move every millisecond or two: the first is shown at once, the rest
+// of the refresh by one paint at its end, with the last move's drawing; then nothing more.
+TEST_F(FieldTest, AStreamOfMovesIsPaintedOncePerRefreshAndItsLastMoveIsShown) {
+    Move(1);
+    Flush();
+    EXPECT_EQ(log.shown, std::vector<TColor>{1});
+    for (int colour = 2; colour <= 9; ++colour) {
+        now += milliseconds(2);
+        Move(colour);
+        Flush();
+    }
+    EXPECT_EQ(log.shown, std::vector<TColor>{1}); // within the refresh: nothing painted yet
+    ASSERT_TRUE(WaitFor([this] { return log.shown.size() == 2; }));
+    EXPECT_EQ(log.shown.back(), TColor(9));
+    RunFor(3);
+    EXPECT_EQ(log.shown.size(), 2u); // nothing drawn since
+
+    // The stream goes on after that paint: the same again, from the paint's moment.
+    now += milliseconds(1);
+    Move(10);
+    Flush();
+    EXPECT_EQ(log.shown.size(), 2u);
+    ASSERT_TRUE(WaitFor([this] { return log.shown.size() == 3; }));
+    EXPECT_EQ(log.shown.back(), TColor(10));
+}
+
+// The game ticks 50 times a second: a lone move right after a tick's paint is not held back
+// by it, while a tick right after a move's paint waits for the refresh to end.
+TEST_F(FieldTest, AMoveIsNotHeldBackByATicksPaintButATickWaitsForTheRefresh) {
+    Draw(TColor(1));
+    Flush();
+    EXPECT_EQ(log.shown, std::vector<TColor>{1});
+    now += milliseconds(3);
+    Move(2);
+    Flush();
+    EXPECT_EQ(log.shown, (std::vector<TColor>{1, 2}));
+    now += milliseconds(3);
+    Draw(TColor(3));
+    Flush();
+    EXPECT_EQ(log.shown.size(), 2u);
+    ASSERT_TRUE(WaitFor([this] { return log.shown.size() == 3; }));
+    EXPECT_EQ(log.shown.back(), TColor(3));
+}
+
+// A paint that shows everything, such as the pause note's, leaves no paint waiting.
+TEST_F(FieldTest, APaintForAnotherReasonTakesTheWaitingDrawingAlong) {
+    Move(1);
+    Flush();
+    now += milliseconds(1);
+    Move(2);
+    field.SetNote("Paused");
+    Flush();
+    EXPECT_EQ(log.shown, (std::vector<TColor>{1, 2}));
+    RunFor(3);
+    EXPECT_EQ(log.shown.size(), 2u);
 }
 
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
