@@ -9,6 +9,7 @@
 
 #include "engine/LevelCheck.h"
 #include "platform/FileLookup.h"
+#include "ui/Translation.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -294,6 +295,8 @@ int main(int argc, char* argv[]) {
             return *status;
         }
     }
+    InstallTranslator(application);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     TForm1 window;
     window.show();
     return QApplication::exec();

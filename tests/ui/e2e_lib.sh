@@ -12,6 +12,9 @@ maker=$(realpath "$2")
 require_tools Xvfb xdotool import convert
 run_under_x_server "$0" "$@"
 make_work_folder
+# The program keeps its scores and settings in the run's own folders, never the user's, and
+# speaks English.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" LANGUAGE=en
 
 fail() {
     echo "FAILED: $*" >&2
