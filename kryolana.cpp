@@ -4,13 +4,15 @@
 // The game reads its levels, pictures and sounds from its working folder: the folder named
 // on the command line; else, for the installed program, the game's own data folder, found
 // from the program's place; else the folder it was started in.
-// `--help`, `--version` and `--check` answer without a window, and need no display.
+// `--help`, `--version` and `--check` answer without a window, and need no display; nor does
+// a command line that cannot be followed.
 // `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game in FILE's folder
 // straight into that level, as Chose Level would.
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
 #include "platform/FileLookup.h"
+#include "ui/Translation.h"
 #include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"
 
@@ -21,11 +23,17 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,22 +47,31 @@ const char* const VersionText =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-// Makes FOLDER, a folder of levels, the working folder; false after saying what is wrong.
-bool EnterLevelFolder(const QString& Argument) {
-    const std::string folder = QFile::encodeName(Argument).toStdString();
+// Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
+bool EnterLevelFolder(const std::string& Folder) {
+    const auto wrong = [&](const std::string& What) {
+        std::cerr << "kryolana: " << Folder << ": " << What << "\n";
+        return false;
+    };
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        std::cerr << "kryolana: " << folder << ": no such folder\n";
-        return false;
+    const bool folder = std::filesystem::is_directory(Folder, error);
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        return wrong("cannot be reached: " + error.message());
     }
-    if (!FileExists(folder + "/level0.txt")) {
-        std::cerr << "kryolana: " << folder << ": no level0.txt here, so no levels to play\n";
-        return false;
+    if (!folder) {
+        return wrong("no such folder");
     }
-    std::filesystem::current_path(folder, error);
+    // The superuser may read every folder; anyone else is told why the levels cannot be seen.
+    if (access(Folder.c_str(), R_OK | X_OK) != 0) {
+        return wrong("cannot be read: " + std::string(std::strerror(errno)));
+    }
+    if (!FileExists(Folder + "/level0.txt")) {
+        return wrong("no level0.txt here, so no levels to play");
+    }
+    std::filesystem::current_path(Folder, error);
     if (error) {
-        std::cerr << "kryolana: " << folder << ": " << error.message() << "\n";
-        return false;
+        return wrong(error.message());
     }
     return true;
 }
@@ -80,11 +97,42 @@ struct Wanted {
     QString ChosenLevel;  // the level to start straight into, as its number is typed
 };
 
+// The window system's own options, which only the window's application takes out of the
+// command line: -platform, -display, -style and their kin (see qt6options(7)).
+bool WindowSystemOption(const QString& Name) {
+    static const QString names = " platform platformpluginpath platformtheme plugin "
+                                 "qwindowgeometry qwindowicon qwindowtitle reverse session "
+                                 "display geometry style stylesheet widgetcount qmljsdebugger "
+                                 "name title icon visual ncols cmap nograb dograb sync dialogs "
+                                 "fontengine darkmode ";
+    return !Name.contains(' ') && names.contains(" " + Name + " ");
+}
+
+// The bytes of each argument that is not an option, as they were given: Qt turns bytes that
+// are not UTF-8 into U+FFFD, so a folder named "caf\xe9" survives only here. The game's
+// options take no values, so every argument not starting with '-', and every one after "--",
+// is such an argument.
+std::vector<std::string> PlainArguments(int Count, char** Values) {
+    std::vector<std::string> plain;
+    bool optionsEnded = false;
+    for (int i = 1; i < Count; ++i) {
+        const std::string argument = Values[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            plain.push_back(argument);
+        }
+    }
+    return plain;
+}
+
 // The options, and what each answers.
 class CommandLine {
 public:
-    CommandLine()
-        : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
+    // Count and Values are the program's arguments as the application holds them.
+    CommandLine(int& Count, char** Values)
+        : count_(Count), values_(Values), help_(parser_.addHelpOption()),
+          version_(parser_.addVersionOption()),
           check_("check", "Check the level files FILE... the way the game loads them, and play "
                           "nothing: one line for each, OK or the error, then the warnings."),
           edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
@@ -103,8 +151,30 @@ public:
                                       "[FOLDER | --check FILE... | --edit FILE | --play FILE]");
     }
 
-    bool Parse(const QStringList& Arguments) { return parser_.parse(Arguments); }
-    QString ErrorText() const { return parser_.errorText(); }
+    bool Parse(const QStringList& Arguments) {
+        const bool parsed = parser_.parse(Arguments);
+        error_ = parser_.errorText();
+        return parsed;
+    }
+    QString ErrorText() const { return error_; }
+
+    // After a Parse that failed: whether the options it did not know may all be the window
+    // system's. Those are read as words ("-platform" is one option, not eight), as the window
+    // system reads them; when some are not, ErrorText names them in the same words.
+    bool LeftForTheWindowSystem(const QStringList& Arguments) {
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        if (parser_.parse(Arguments)) {
+            return false; // only the single-dash words of our own options: still refused
+        }
+        QStringList ours = parser_.unknownOptionNames();
+        ours.removeIf(WindowSystemOption);
+        if (ours.isEmpty()) {
+            return !parser_.unknownOptionNames().isEmpty();
+        }
+        error_ = ours.size() == 1 ? QString("Unknown option '%1'.").arg(ours.front())
+                                  : QString("Unknown options: %1.").arg(ours.join(", "));
+        return false;
+    }
 
     // Answers the command line, or makes the folder of the levels to play the working folder:
     // the exit status when no window is to open, none when one is, and then what it is for.
@@ -123,7 +193,7 @@ public:
             std::cout << VersionText;
             return 0;
         }
-        const QStringList positional = parser_.positionalArguments();
+        const std::vector<std::string> positional = Positional();
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
@@ -132,7 +202,7 @@ public:
                 std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
                 return UsageError;
             }
-            const std::string file = QFile::encodeName(positional.front()).toStdString();
+            const std::string& file = positional.front();
             if (parser_.isSet(edit_)) {
                 Window.Edit = true;
                 Window.EditFile = file;
@@ -144,7 +214,7 @@ public:
             std::cerr << "kryolana: one folder of levels at most\n";
             return UsageError;
         }
-        if (positional.isEmpty()) {
+        if (positional.empty()) {
             EnterInstalledData();
         } else if (!EnterLevelFolder(positional.front())) {
             return UsageError;
@@ -153,10 +223,32 @@ public:
     }
 
 private:
-    static int Check(const QStringList& Files);
+    static int Check(const std::vector<std::string>& Files);
     static std::optional<int> Play(const std::string& File, Wanted& Window);
 
+    // The arguments that are not options, in the bytes given where they can be told apart,
+    // else as Qt decoded them.
+    std::vector<std::string> Positional() const {
+        const QStringList decoded = parser_.positionalArguments();
+        std::vector<std::string> given = PlainArguments(count_, values_);
+        bool same = given.size() == std::size_t(decoded.size());
+        for (std::size_t i = 0; same && i < given.size(); ++i) {
+            same = QString::fromLocal8Bit(given[i].c_str()) == decoded[qsizetype(i)];
+        }
+        if (same) {
+            return given;
+        }
+        std::vector<std::string> encoded;
+        for (const QString& argument : decoded) {
+            encoded.push_back(QFile::encodeName(argument).toStdString());
+        }
+        return encoded;
+    }
+
+    int& count_;
+    char** values_;
     QCommandLineParser parser_;
+    QString error_;
     QCommandLineOption help_, version_, check_, edit_, play_;
 };
 
@@ -168,7 +260,7 @@ std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     }
     const std::filesystem::path level(File);
     const std::string folder = level.has_parent_path() ? level.parent_path().string() : ".";
-    if (!EnterLevelFolder(QFile::decodeName(QByteArray::fromStdString(folder)))) {
+    if (!EnterLevelFolder(folder)) {
         return UsageError;
     }
     // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
@@ -179,14 +271,13 @@ std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
 
 // One line for each file: OK or the error, then its warnings; what the file holds is shown
 // with the characters that cannot be seen made visible.
-int CommandLine::Check(const QStringList& Files) {
-    if (Files.isEmpty()) {
+int CommandLine::Check(const std::vector<std::string>& Files) {
+    if (Files.empty()) {
         std::cerr << "kryolana: --check needs the level files to check\n";
         return UsageError;
     }
     int status = 0;
-    for (const QString& argument : Files) {
-        const std::string file = QFile::encodeName(argument).toStdString(); // the bytes given
+    for (const std::string& file : Files) {
         const std::string shown = VisibleText(file);
         const LevelCheckResult result = CheckLevel(file);
         const auto where = [&](int Line) {
@@ -205,6 +296,12 @@ int CommandLine::Check(const QStringList& Files) {
     return status;
 }
 
+int Refuse(const CommandLine& Line) {
+    std::cerr << "kryolana: " << Line.ErrorText().toStdString()
+              << "\nkryolana --help lists what it takes.\n";
+    return UsageError;
+}
+
 void NameTheApplication() {
     QCoreApplication::setApplicationName("kryolana");
     QCoreApplication::setApplicationVersion(KRYOLANA_VERSION);
@@ -216,18 +313,21 @@ int main(int argc, char* argv[]) {
     // The command line is followed before anything connects to a display, so that what needs
     // no window is answered without one. A command line that does not parse here may hold the
     // window system's own options, such as -platform, which only the window's application
-    // takes out: it is followed once that application exists.
+    // takes out: it is followed once that application exists. Any other that does not parse
+    // is refused at once, display or none.
     bool followed = false;
     Wanted wanted;
     {
         QCoreApplication core(argc, argv);
         NameTheApplication();
-        CommandLine commandLine;
+        CommandLine commandLine(argc, argv);
         if (commandLine.Parse(QCoreApplication::arguments())) {
             if (const std::optional<int> status = commandLine.Follow(wanted)) {
                 return *status;
             }
             followed = true;
+        } else if (!commandLine.LeftForTheWindowSystem(QCoreApplication::arguments())) {
+            return Refuse(commandLine);
         }
     }
 
@@ -237,16 +337,16 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     NameTheApplication();
     if (!followed) {
-        CommandLine commandLine;
+        CommandLine commandLine(argc, argv);
         if (!commandLine.Parse(QApplication::arguments())) {
-            std::cerr << "kryolana: " << commandLine.ErrorText().toStdString()
-                      << "\nkryolana --help lists what it takes.\n";
-            return UsageError;
+            return Refuse(commandLine);
         }
         if (const std::optional<int> status = commandLine.Follow(wanted)) {
             return *status;
         }
     }
+    InstallTranslator(application);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     if (wanted.Edit) {
         LevelEditorWindow editor(wanted.EditFile);
         editor.show();

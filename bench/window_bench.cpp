@@ -65,7 +65,7 @@ constexpr int CountdownPollMs = 50;
 // Boxes that never block: the run goes on, and the texts are counted in the figures.
 class NotedBoxes : public MessageBoxes {
 public:
-    void Message(const std::string& Text) override { noted.push_back(Text); }
+    void Message(const GameText& Text) override { noted.push_back(Text.Composed()); }
     void Error(const std::string& Text) override {
         std::fprintf(stderr, "window_bench: error box: %s\n", Text.c_str());
         noted.push_back(Text);

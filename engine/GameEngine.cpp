@@ -5,6 +5,8 @@
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
 
+#include <string>
+
 THrac::THrac(std::int32_t X, std::int32_t Y, const std::string& FileName)
     : X(X), Y(Y), Bitmap(std::make_unique<TBitmap>()) {
     Bitmap->LoadFromFile(FileName);
@@ -95,9 +97,9 @@ void THra::Draw() {
     }
     if (ShowsCountdown(Phase)) {
         // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
-        // scene below it drawn and passes on.
+        // scene below it drawn and passes on. It is held to the level pictures' pixel limit.
         TBitmap countdown;
-        countdown.LoadFromFile(CountdownPicture(Phase));
+        countdown.LoadFromFile(CountdownPicture(Phase), MaxLevelPixels);
         countdown.Transparent = true;
         Canvas->Draw(FieldCentre - countdown.Width() / 2, FieldCentre - countdown.Height() / 2,
                      countdown);

@@ -35,6 +35,10 @@
 // The playing field is always 400 by 400 pixels, whatever shows it.
 constexpr std::int32_t FieldSize = 400;
 
+// The pixels of all the pictures one level loads, together, at most: about a hundred fields'
+// worth, 64 MB in memory. A countdown picture, read apart from the level, may have as many.
+constexpr std::int64_t MaxLevelPixels = std::int64_t{1} << 24;
+
 // The phase counter's values (see THra::Phase).
 namespace phase {
 constexpr std::int32_t Intro = 6;

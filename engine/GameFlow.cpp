@@ -14,14 +14,16 @@ namespace {
 
 constexpr std::int32_t StartingLives = 3;
 
-// The game's words, as the window is handed them.
+// The game's words, as the window is handed them; the window's translation knows them all.
 const char* const Title = "Kryolana";
+const char* const LevelCaption = "Level %1";
 const char* const PauseNote = "Paused - click to go on";
 const char* const NoSuchLevel = "Zadany level neexistuje!!!";
 const char* const LevelCompleted = "Level Completed!!!";
 // The points follow the last line directly.
 const char* const AllLevelsCleared =
-    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:";
+    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1";
+const char* const PointsNote = "Final score: %1";
 
 // Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
 std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
@@ -112,9 +114,10 @@ void GameFlow::FormMouseMove() {
 
 void GameFlow::NewGameClick() {
     Guarded(Report::AtOnce, [this] {
-        with_.Window.ShowLevelCaption("Level 1");
+        with_.Window.ShowLevelCaption({LevelCaption, "1"});
         game_->LifeCount = StartingLives;
         game_->Points = 0;
+        begun_ = GameBegun::WithNewGame;
         PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
     });
 }
@@ -122,15 +125,16 @@ void GameFlow::NewGameClick() {
 void GameFlow::ChoseLevelClick() {
     Guarded(Report::AtOnce, [this] {
         // The box's text is taken as typed, so "02" seeks level02.txt, not level2.txt.
-        with_.Window.ShowLevelCaption("Level " + with_.Window.TypedLevel());
+        with_.Window.ShowLevelCaption({LevelCaption, with_.Window.TypedLevel()});
         const std::string fileName = "level" + with_.Window.TypedLevel() + ".txt";
         if (FileExists(fileName)) {
             game_->LifeCount = StartingLives;
             game_->Points = 0;
+            begun_ = GameBegun::WithChosenLevel; // practice
             PlayLevel(fileName);
         } else {
             ShowIntro();
-            OpenBox([this] { with_.Boxes.Message(NoSuchLevel); });
+            OpenBox([this] { with_.Boxes.Message({NoSuchLevel}); });
         }
     });
 }
@@ -154,7 +158,8 @@ void GameFlow::plochaMouseMove(std::int32_t X, std::int32_t Y) {
 // One extra life at most per move; the points above the threshold stay for the next moves.
 // The box is read afresh each time, so a threshold typed during play counts at once.
 void GameFlow::GrantExtraLife() {
-    if (game_->Points < StrToInt(with_.Window.TypedThreshold())) {
+    threshold_ = StrToInt(with_.Window.TypedThreshold());
+    if (game_->Points < *threshold_) {
         return;
     }
     with_.Sounds.Play("chimes.wav");
@@ -173,16 +178,48 @@ void GameFlow::CompleteLevel() {
     with_.Window.AddMemoLine(next);
     if (FileExists(next)) {
         with_.Sounds.Play("win.wav");
-        OpenBox([this] { with_.Boxes.Message(LevelCompleted); });
-        with_.Window.ShowLevelCaption("Level " + std::to_string(nextNumber));
+        OpenBox([this] { with_.Boxes.Message({LevelCompleted}); });
+        with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
         PlayLevel(next);
     } else {
         // The points go with the record that ShowIntro replaces: take them first.
         const std::string points = std::to_string(game_->Points);
+        // Reported when the box has closed, or when the intro has failed: the score is kept
+        // either way.
+        struct ReportWhenDone {
+            GameFlow& flow;
+            const GameEnd end;
+            ~ReportWhenDone() { flow.EndGame(end); }
+        } const report{*this, EndOf(GameEnded::LastLevelCleared)};
         ShowIntro();
         with_.Sounds.Play("winner.wav");
-        OpenBox([this, &points] { with_.Boxes.Message(AllLevelsCleared + points); });
+        OpenBox([this, &points] { with_.Boxes.Message({AllLevelsCleared, points}); });
     }
+}
+
+GameEnd GameFlow::EndOf(GameEnded How) const {
+    GameEnd end;
+    end.Begun = begun_.value_or(GameBegun::WithChosenLevel);
+    end.Ended = How;
+    end.Points = game_->Points;
+    try {
+        end.Level = LevelNumber(game_->LevelFile);
+    } catch (const std::exception&) {
+        end.Level = 0; // a chosen level named by no number: practice, never in the table
+    }
+    end.Threshold = threshold_;
+    return end;
+}
+
+void GameFlow::EndGame(const GameEnd& End) {
+    Guarded(Report::AtOnce, [this, &End] {
+        bool kept = false;
+        OpenBox([this, &End, &kept] { kept = with_.Window.KeepScore(End); });
+        if (!kept && !paused_) {
+            with_.Window.ShowNote({PointsNote, std::to_string(End.Points)});
+            pointsNoted_ = true;
+        }
+    });
 }
 
 void GameFlow::Timer1Timer() {
@@ -199,6 +236,10 @@ void GameFlow::Timer1Timer() {
             with_.Sounds.Play("chord.wav");
         } else {
             with_.Sounds.Play("notify.wav");
+            // Not within the tick: a box opened inside it would freeze the timer. Posted before
+            // the intro starts, so that a failing intro does not cost the score.
+            with_.Window.AfterThisEvent(
+                [this, end = EndOf(GameEnded::LastLifeLost)] { EndGame(end); });
             ShowIntro();
         }
         with_.Window.ShowLives(game_->LifeCount);
@@ -225,6 +266,10 @@ void GameFlow::PlayLevel(const std::string& FileName) {
     shownErrors_.clear(); // a tick's failure may show its box again
     with_.Sounds.Play("ding.wav");
     EndPause(); // the timers are the level's from here, even if it fails to load
+    if (pointsNoted_) {
+        pointsNoted_ = false;
+        with_.Window.ShowNote({});
+    }
     with_.Timer1.SetEnabled(false);
     with_.Start.SetEnabled(false);
     game_->StartLevel(FileName);
@@ -234,7 +279,8 @@ void GameFlow::PlayLevel(const std::string& FileName) {
 }
 
 void GameFlow::ShowIntro() {
-    with_.Window.ShowLevelCaption(Title);
+    begun_.reset();
+    with_.Window.ShowLevelCaption({Title});
     game_.reset();
     game_ = std::make_unique<THra>(0, 0, with_.Field);
     PlayLevel("level0.txt");
@@ -254,7 +300,34 @@ void GameFlow::Pause() {
     with_.Timer1.SetEnabled(false);
     with_.Start.SetEnabled(false);
     WantPointerHidden(false);
-    with_.Window.ShowNote(PauseNote);
+    pointsNoted_ = false; // the pause's note takes its place
+    with_.Window.ShowNote({PauseNote});
+}
+
+void GameFlow::PauseOrGoOn() {
+    if (paused_) {
+        GoOn();
+    } else {
+        Pause();
+    }
+}
+
+void GameFlow::FieldClick() {
+    if (paused_) {
+        GoOn();
+    } else if (pointsNoted_) {
+        pointsNoted_ = false;
+        with_.Window.ShowNote({});
+    }
+}
+
+void GameFlow::OpenDialog(const std::function<void()>& Dialog) {
+    Guarded(Report::AtOnce, [this, &Dialog] {
+        if (game_ && game_->Phase != phase::Intro) {
+            Pause();
+        }
+        OpenBox(Dialog);
+    });
 }
 
 void GameFlow::GoOn() {

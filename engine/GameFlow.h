@@ -10,6 +10,7 @@
 #include "engine/SoundCues.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,7 +31,9 @@
 // game goes on in the state reached.
 //
 // A game ends in one of two places: the last life lost (Timer1Timer) or the last level cleared
-// (CompleteLevel); both go back to the intro.
+// (CompleteLevel); both go back to the intro. Once the event is over, and the game's own box
+// closed, the flow reports the end to the window, which may keep the score; a score not kept
+// is noted on the field until the next click on it or the next level.
 class GameFlow {
 public:
     // The window's side of the flow.
@@ -76,6 +79,13 @@ public:
     // waits for GoOn.
     void PlayerBack();
     bool Paused() const { return paused_; }
+    // The pause key: pauses, or goes on from a pause.
+    void PauseOrGoOn();
+    // A click on the field: goes on from a pause, or takes away the note of a game's points.
+    void FieldClick();
+    // Opens a dialog of the window's own (the help, the table) as a box of the flow: a game
+    // pauses first and stays paused after; the intro runs on behind it.
+    void OpenDialog(const std::function<void()>& Dialog);
     // Whether the game has hidden the pointer over the program's windows.
     bool PointerHidden() const { return pointerHidden_; }
 
@@ -97,6 +107,10 @@ private:
     template <typename Show> void OpenBox(Show&& Box);
     void GrantExtraLife();
     void CompleteLevel();
+    GameEnd EndOf(GameEnded How) const;
+    // Reports End to the window, and notes the points on the field when it kept no score.
+    // Fails never: a failure goes to the error box.
+    void EndGame(const GameEnd& End);
     void EndPause();
     void WantPointerHidden(bool Hidden);
     void UpdatePointer();
@@ -110,6 +124,11 @@ private:
     bool pointerHidden_ = false;     // as the game wants it
     bool pointerToldHidden_ = false; // as the window was last told
     bool paused_ = false;
+    bool pointsNoted_ = false; // the field shows the note of a game's points
+    // How the game being played began; none on the intro.
+    std::optional<GameBegun> begun_;
+    // The last extra-life threshold read as a number, kept for the table.
+    std::optional<std::int32_t> threshold_;
     // What was left of each timer's period when the pause began; none for a timer that was off.
     std::optional<int> timer1Left_;
     std::optional<int> startLeft_;

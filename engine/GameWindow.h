@@ -2,19 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/GameText.h"
+#include "scores/HighScoreTable.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+// A game that has come to its end: how it began and ended, and its figures for the table.
+struct GameEnd {
+    GameBegun Begun = GameBegun::WithNewGame;
+    GameEnded Ended = GameEnded::LastLifeLost;
+    std::int32_t Points = 0;
+    std::int32_t Level = 0; // the level being played, or the last one cleared
+    // The extra-life threshold of the game: the last one read as a number; none if none was.
+    std::optional<std::int32_t> Threshold;
+    bool operator==(const GameEnd&) const = default;
+};
 
 // What the game flow shows on the window and reads from it: the level's caption, the lives and
 // points, the list of next levels (the memo), the two boxes the player types into, and a note
-// over the field. Texts come as the game's own words; the window may present them as it likes.
+// over the field, and the end of a game. Texts come as the game's own words, which the window
+// may translate.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
 
-    // "Kryolana" on the intro, "Level " and the number in a game.
-    virtual void ShowLevelCaption(const std::string& Caption) = 0;
+    // "Kryolana" on the intro, "Level %1" with the number in a game.
+    virtual void ShowLevelCaption(const GameText& Caption) = 0;
     virtual void ShowLives(std::int32_t Lives) = 0;
     virtual void ShowScore(std::int32_t Points) = 0;
     // Appends one line to the memo: the file name of each next level.
@@ -24,7 +40,11 @@ public:
     // The text of the extra-life threshold box, as typed.
     virtual std::string TypedThreshold() const = 0;
     // A note shown over the field, never drawn into its picture; an empty text shows none.
-    virtual void ShowNote(const std::string& Note) = 0;
+    virtual void ShowNote(const GameText& Note) = 0;
+    // A game has ended, its own box (if any) closed: the window may keep its score, asking the
+    // player for a name. Whether it did; if not, the flow notes the points on the field.
+    // Runs as a box of the flow: what the game does to the pointer meanwhile waits.
+    virtual bool KeepScore(const GameEnd& End) = 0;
     // Runs Step once the event being handled is over, before the next one.
     virtual void AfterThisEvent(std::function<void()> Step) = 0;
 };

@@ -29,12 +29,11 @@ namespace {
 constexpr std::int32_t PlayerStart = 200;
 // Food lies with its top-left corner anywhere from 0 to 379 on both axes.
 constexpr std::int32_t FoodPlaces = 380;
-// The pixels of all the pictures one level holds, together: about a hundred fields' worth,
-// 64 MB in memory. Every sprite holds its own copy of its picture, so without a limit a small
-// file holding a large compressed picture, named by thousands of sprites, would take all
-// memory, and drawing them all would take seconds a tick.
-constexpr std::int64_t MaxLevelPixels = std::int64_t{1} << 24;
-
+// Counts the pixels of the level's sprites and background against MaxLevelPixels. Every sprite
+// holds its own copy of its picture, so without a limit a small file holding a large compressed
+// picture, named by thousands of sprites, would take all memory, and drawing them all would take
+// seconds a tick.
+//
 // Counts the pixels of the pictures loaded so far and stops the load once they pass the limit.
 class PixelBudget {
 public:

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/GameText.h"
+
 #include <string>
 
 // The modal boxes the window shows: the game's messages and the error box. Each call returns
@@ -10,8 +12,8 @@
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A message with one OK button and no icon.
-    virtual void Message(const std::string& Text) = 0;
+    // A message of the game's own words, with one OK button and no icon.
+    virtual void Message(const GameText& Text) = 0;
     // An error with a stop icon and one OK button; Text is shown exactly as given.
     virtual void Error(const std::string& Text) = 0;
 };

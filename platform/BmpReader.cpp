@@ -23,6 +23,9 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 
 constexpr std::size_t FileHeaderSize = 14;
+// Everything the reader uses before the pixel data lies in the file's first bytes: the file
+// header, the largest info header, the bit-field masks after a short one, the largest palette.
+constexpr std::size_t HeadBytes = FileHeaderSize + 124 + 16 + 256 * 4;
 constexpr Pixel Black = 0xFF000000u;
 
 [[noreturn]] void Damaged(const std::string& What) {
@@ -134,14 +137,15 @@ struct Layout {
     std::size_t DataOffset = 0;
 };
 
-void CheckSize(std::int64_t Width, std::int64_t Height) {
+void CheckSize(std::int64_t Width, std::int64_t Height, long long MaxPixels) {
     if (Width <= 0) {
         Damaged("the width is " + std::to_string(Width));
     }
     if (Height <= 0) {
         Damaged("the height is 0");
     }
-    if (Width > MaxBmpSide || Height > MaxBmpSide || Width * Height > MaxBmpPixels) {
+    if (Width > MaxBmpSide || Height > MaxBmpSide ||
+        Width * Height > std::min(MaxPixels, MaxBmpPixels)) {
         Damaged("the picture is too large (" + std::to_string(Width) + " by " +
                 std::to_string(Height) + " pixels)");
     }
@@ -195,16 +199,18 @@ Masks ReadMasks(Bytes Data, std::size_t At) {
     return {{ReadU32(Data, At), ReadU32(Data, At + 4), ReadU32(Data, At + 8)}};
 }
 
-Layout ReadLayout(Bytes Data) {
-    if (Data.size() < FileHeaderSize + 4) {
+// Head is the start of a file of FileSize bytes, HeadBytes of it or the whole file.
+// MaxPixels is the caller's limit on the picture's size.
+Layout ReadLayout(Bytes Head, std::uint64_t FileSize, long long MaxPixels) {
+    if (Head.size() < FileHeaderSize + 4) {
         Damaged("the header is truncated");
     }
-    const std::uint32_t headerSize = ReadU32(Data, FileHeaderSize);
+    const std::uint32_t headerSize = ReadU32(Head, FileHeaderSize);
     const HeaderKind kind = KindOfHeader(headerSize);
-    if (Data.size() < FileHeaderSize + headerSize) {
+    if (Head.size() < FileHeaderSize + headerSize) {
         Damaged("the header is truncated");
     }
-    const Bytes header = Data.subspan(FileHeaderSize, headerSize);
+    const Bytes header = Head.subspan(FileHeaderSize, headerSize);
 
     Layout layout;
     std::int64_t width = 0;
@@ -229,7 +235,7 @@ Layout ReadLayout(Bytes Data) {
         layout.TopDown = true;
         height = -height;
     }
-    CheckSize(width, height);
+    CheckSize(width, height, MaxPixels);
     layout.Width = int(width);
     layout.Height = int(height);
     CheckBitCount(layout.BitCount, layout.Kind);
@@ -245,18 +251,18 @@ Layout ReadLayout(Bytes Data) {
             layout.FieldMasks = ReadMasks(header, 40);
         } else {
             // A 40-byte header is followed by the masks: three, or four with alpha.
-            layout.FieldMasks = ReadMasks(Data, headersEnd);
+            layout.FieldMasks = ReadMasks(Head, headersEnd);
             headersEnd += ReadU32(header, 16) == 6 ? 16 : 12;
         }
         CheckMasks(layout.FieldMasks, layout.BitCount);
     }
 
     layout.PaletteOffset = headersEnd;
-    layout.DataOffset = ReadU32(Data, 10);
+    layout.DataOffset = ReadU32(Head, 10);
     if (layout.DataOffset < headersEnd) {
         Damaged("the pixel data offset points into the header");
     }
-    if (layout.DataOffset > Data.size()) {
+    if (layout.DataOffset > FileSize) {
         Damaged("the pixel data offset is past the end of the file");
     }
     if (layout.BitCount <= 8) {
@@ -270,15 +276,16 @@ Layout ReadLayout(Bytes Data) {
 // every index of a depth has a slot, so no index can reach outside the table.
 using Palette = std::array<Pixel, 256>;
 
-Palette ReadPalette(Bytes Data, const Layout& Picture) {
+Palette ReadPalette(Bytes Head, const Layout& Picture) {
     Palette palette;
     palette.fill(Black);
+    const std::size_t end = std::min(Picture.DataOffset, Head.size());
     const std::size_t room =
-        (Picture.DataOffset - Picture.PaletteOffset) / Picture.PaletteEntrySize;
+        end < Picture.PaletteOffset ? 0 : (end - Picture.PaletteOffset) / Picture.PaletteEntrySize;
     const std::size_t entries = std::min(Picture.PaletteEntries, room);
     for (std::size_t i = 0; i < entries; ++i) {
         const std::size_t at = Picture.PaletteOffset + i * Picture.PaletteEntrySize;
-        palette[i] = RgbPixel(Data[at + 2], Data[at + 1], Data[at]);
+        palette[i] = RgbPixel(Head[at + 2], Head[at + 1], Head[at]);
     }
     return palette;
 }
@@ -311,21 +318,31 @@ void DecodeFieldRow(Bytes Row, int BitCount, const std::array<Channel, 3>& Field
     }
 }
 
+std::size_t RowBytes(const Layout& Picture) {
+    return (std::size_t(Picture.Width) * std::size_t(Picture.BitCount) + 7) / 8;
+}
+
+std::size_t Stride(const Layout& Picture) {
+    return (RowBytes(Picture) + 3) & ~std::size_t{3};
+}
+
+// The bytes of uncompressed pixel data: some writers leave out the last row's padding, so
+// only the pixels themselves must be there.
+std::size_t UncompressedBytes(const Layout& Picture) {
+    return Stride(Picture) * std::size_t(Picture.Height - 1) + RowBytes(Picture);
+}
+
+// Data holds UncompressedBytes of pixel data.
 void DecodeUncompressed(Bytes Data, const Layout& Picture, const Palette& Colors,
                         std::vector<Pixel>& Out) {
-    const std::size_t rowBytes = (std::size_t(Picture.Width) * Picture.BitCount + 7) / 8;
-    const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
-    // Some writers leave out the last row's padding; the pixels themselves must be there.
-    const std::size_t needed = stride * std::size_t(Picture.Height - 1) + rowBytes;
-    if (Data.size() - Picture.DataOffset < needed) {
-        Damaged("the pixel data is truncated");
-    }
+    const std::size_t rowBytes = RowBytes(Picture);
+    const std::size_t stride = Stride(Picture);
     const std::array<Channel, 3> fields = {Channel::FromMask(Picture.FieldMasks.Rgb[0]),
                                            Channel::FromMask(Picture.FieldMasks.Rgb[1]),
                                            Channel::FromMask(Picture.FieldMasks.Rgb[2])};
     Out.resize(std::size_t(Picture.Width) * std::size_t(Picture.Height));
     for (int y = 0; y < Picture.Height; ++y) {
-        const Bytes row = Data.subspan(Picture.DataOffset + std::size_t(y) * stride, rowBytes);
+        const Bytes row = Data.subspan(std::size_t(y) * stride, rowBytes);
         const int shownRow = Picture.TopDown ? y : Picture.Height - 1 - y;
         Pixel* out = Out.data() + std::size_t(shownRow) * std::size_t(Picture.Width);
         switch (Picture.BitCount) {
@@ -451,28 +468,58 @@ private:
 
 } // namespace
 
-DecodedBmp DecodeBmp(std::span<const std::uint8_t> Bytes) {
-    if (Bytes.empty()) {
+DecodedBmp DecodeBmp(std::uint64_t FileSize, const BmpSource& Read, long long MaxPixels) {
+    if (FileSize == 0) {
         return {};
     }
-    if (Bytes.size() < FileHeaderSize) {
+    const std::size_t headWanted = std::size_t(std::min<std::uint64_t>(FileSize, HeadBytes));
+    const std::vector<std::uint8_t> head = Read(0, headWanted);
+    if (head.size() < FileHeaderSize) {
         throw EReadError("Stream read error");
     }
-    if (Bytes[0] != 'B' || Bytes[1] != 'M') {
+    if (head[0] != 'B' || head[1] != 'M') {
         throw EInvalidGraphic("Bitmap image is not valid");
     }
-    const Layout picture = ReadLayout(Bytes);
-    const Palette colors = ReadPalette(Bytes, picture);
+    // A file that shrank since its size was taken ends where the reading did.
+    const std::uint64_t fileSize = head.size() < headWanted ? head.size() : FileSize;
+    const Layout picture = ReadLayout(head, fileSize, MaxPixels);
+    const Palette colors = ReadPalette(head, picture);
+    const std::uint64_t available = fileSize - picture.DataOffset;
 
     DecodedBmp result;
     result.Width = picture.Width;
     result.Height = picture.Height;
     result.BitsPerPixel = picture.BitCount;
     if (picture.Kind == Compression::Rle8 || picture.Kind == Compression::Rle4) {
+        // Runs of one pixel take two bytes a pixel and deltas of one pixel four, with an end
+        // of line for every row and the end mark: no writer goes beyond this.
+        const std::uint64_t longest =
+            4 * (std::uint64_t(picture.Width) + 1) * std::uint64_t(picture.Height) + 2;
+        const std::vector<std::uint8_t> stream =
+            Read(picture.DataOffset, std::size_t(std::min(available, longest)));
         result.Pixels.assign(std::size_t(picture.Width) * std::size_t(picture.Height), Black);
-        RleDecoder(Bytes.subspan(picture.DataOffset), picture, colors, result.Pixels).Run();
+        RleDecoder(stream, picture, colors, result.Pixels).Run();
     } else {
-        DecodeUncompressed(Bytes, picture, colors, result.Pixels);
+        const std::size_t needed = UncompressedBytes(picture);
+        if (available < needed) {
+            Damaged("the pixel data is truncated");
+        }
+        const std::vector<std::uint8_t> data = Read(picture.DataOffset, needed);
+        if (data.size() < needed) {
+            Damaged("the pixel data is truncated");
+        }
+        DecodeUncompressed(data, picture, colors, result.Pixels);
     }
     return result;
+}
+
+DecodedBmp DecodeBmp(std::span<const std::uint8_t> Bytes) {
+    return DecodeBmp(Bytes.size(), [Bytes](std::uint64_t Offset, std::size_t Count) {
+        if (Offset >= Bytes.size()) {
+            return std::vector<std::uint8_t>();
+        }
+        const auto part =
+            Bytes.subspan(std::size_t(Offset), std::min<std::size_t>(Count, Bytes.size() - Offset));
+        return std::vector<std::uint8_t>(part.begin(), part.end());
+    });
 }

@@ -13,17 +13,16 @@
 
 namespace {
 
-// Far above any picture the reader accepts (2^25 pixels of 32 bits, plus headers), so a
-// larger file is refused before it is read into memory.
-constexpr std::uintmax_t MaxFileBytes = 256u << 20;
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
+// Reads only what the picture's headers say it needs, so a file padded far beyond its
+// picture costs no more than the picture.
+DecodedBmp ReadBitmapFile(const std::string& FileName, long long MaxPixels) {
     const auto fail = [&] { return EFOpenError(FormatMessage("Cannot open file %s", FileName)); };
     if (FileName.empty()) {
         throw fail();
     }
     const std::string path = ResolveFileName(FileName);
     std::error_code error;
+    // Anything but a regular file (a pipe, a device) could block or never end.
     if (!std::filesystem::is_regular_file(path, error)) {
         throw fail();
     }
@@ -35,33 +34,42 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
     if (error) {
         throw fail();
     }
-    if (size > MaxFileBytes) {
-        throw EInvalidGraphic("Bitmap file is too large");
-    }
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-    bytes.resize(std::size_t(in.gcount()));
-    return bytes;
+    const auto read = [&in](std::uint64_t Offset, std::size_t Count) {
+        std::vector<std::uint8_t> bytes(Count);
+        in.clear();
+        in.seekg(std::streamoff(Offset));
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(Count));
+        bytes.resize(std::size_t(in.gcount()));
+        return bytes;
+    };
+    return DecodeBmp(size, read, MaxPixels);
 }
 
 } // namespace
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
-    LoadFromBytes(ReadWholeFile(FileName));
+    LoadFromFile(FileName, MaxBmpPixels);
+}
+
+void TBitmap::LoadFromFile(const std::string& FileName, std::int64_t MaxPixels) {
+    Take(ReadBitmapFile(FileName, MaxPixels));
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
-    DecodedBmp decoded = DecodeBmp(Bytes);
+    Take(DecodeBmp(Bytes));
+}
+
+void TBitmap::Take(DecodedBmp Decoded) {
     // Drawing reads whole rows straight from memory: a reader slip here must not become a
     // read past the end of the pixels.
-    if (decoded.Width < 0 || decoded.Height < 0 ||
-        decoded.Pixels.size() != std::size_t(decoded.Width) * std::size_t(decoded.Height)) {
+    if (Decoded.Width < 0 || Decoded.Height < 0 ||
+        Decoded.Pixels.size() != std::size_t(Decoded.Width) * std::size_t(Decoded.Height)) {
         throw EInvalidGraphic("Bitmap reader gave pixels that do not match the picture's size");
     }
-    width_ = decoded.Width;
-    height_ = decoded.Height;
-    monochrome_ = decoded.BitsPerPixel == 1;
-    pixels_ = std::move(decoded.Pixels);
+    width_ = Decoded.Width;
+    height_ = Decoded.Height;
+    monochrome_ = Decoded.BitsPerPixel == 1;
+    pixels_ = std::move(Decoded.Pixels);
 }
 
 TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {

@@ -6,6 +6,7 @@
 // The pixels are kept in the canvas's own memory form (0xFFRRGGBB, rows top-down and
 // contiguous), so drawing a row is a plain copy.
 
+#include "platform/BmpReader.h"
 #include "platform/TColor.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
     // Loads a Windows bitmap; the name is looked up without regard to letter case.
     // A missing or unreadable file raises EFOpenError "Cannot open file <FileName>".
     void LoadFromFile(const std::string& FileName);
+    // The same, refusing a picture of more than MaxPixels pixels from its header, before its
+    // pixels are read (EInvalidGraphic, the picture is too large).
+    void LoadFromFile(const std::string& FileName, std::int64_t MaxPixels);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
     // A picture made in memory (tests, tools); Colors holds Width * Height $00BBGGRR values,
     // top row first. A negative size or a wrong number of colours is refused
@@ -44,6 +48,8 @@ public:
     static constexpr TColor OutsideColor = 0xFFFFFFFFu;
 
 private:
+    void Take(DecodedBmp Decoded);
+
     int width_ = 0;
     int height_ = 0;
     bool monochrome_ = false;

@@ -4,6 +4,10 @@
 <context>
     <name>GameFlow</name>
     <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
         <source>Zadany level neexistuje!!!</source>
         <translation>This level does not exist!</translation>
     </message>
@@ -14,10 +18,18 @@
     <message>
         <source>Podarilo sa ti prejst vsetky levely
 Tymto ti gratulujem
-Tvoje skore je:</source>
+Tvoje skore je:%1</source>
         <translation>You have cleared every level!
 Congratulations!
-Your score: </translation>
+Your score: %1</translation>
+    </message>
+    <message>
+        <source>Paused - click to go on</source>
+        <translation>Paused - click to go on</translation>
+    </message>
+    <message>
+        <source>Final score: %1</source>
+        <translation>Final score: %1</translation>
     </message>
 </context>
 <context>
@@ -69,6 +81,14 @@ Your score: </translation>
     <message>
         <source>300</source>
         <translation>300</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
     </message>
 </context>
 </TS>

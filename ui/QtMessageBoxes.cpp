@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtMessageBoxes.h"
 
+#include "ui/Translation.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLayout>
@@ -55,9 +57,8 @@ QPoint PlaceClearOf(const QRect& Avoid, QSize Box, QRect Button, const QRect& Sc
 
 class Box : public QMessageBox {
 public:
-    Box(QMessageBox::Icon Icon, const std::string& Text, const QWidget* KeepClear)
-        : QMessageBox(Icon, QString::fromLatin1(ApplicationTitle), DisplayText(Text),
-                      QMessageBox::Ok),
+    Box(QMessageBox::Icon Icon, const QString& Text, const QWidget* KeepClear)
+        : QMessageBox(Icon, QString::fromLatin1(ApplicationTitle), Text, QMessageBox::Ok),
           keepClear_(KeepClear) {
         // The game's texts are plain: a "<" in a file name must not turn the text into markup.
         setTextFormat(Qt::PlainText);
@@ -90,7 +91,7 @@ private:
     const QWidget* keepClear_;
 };
 
-void ShowBox(QMessageBox::Icon Icon, const std::string& Text, const QWidget* KeepClear) {
+void ShowBox(QMessageBox::Icon Icon, const QString& Text, const QWidget* KeepClear) {
     Box box(Icon, Text, KeepClear);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
@@ -113,10 +114,10 @@ QString DisplayText(const std::string& Text) {
     return lines.join(QLatin1Char('\n'));
 }
 
-void QtMessageBoxes::Message(const std::string& Text) {
-    ShowBox(QMessageBox::NoIcon, Text, nullptr);
+void QtMessageBoxes::Message(const GameText& Text) {
+    ShowBox(QMessageBox::NoIcon, FlowText(Text), nullptr);
 }
 
 void QtMessageBoxes::Error(const std::string& Text) {
-    ShowBox(QMessageBox::Critical, Text, keepClear_);
+    ShowBox(QMessageBox::Critical, DisplayText(Text), keepClear_);
 }

@@ -3,7 +3,9 @@
 #include "ui/QtSoundCues.h"
 
 #include "platform/FileLookup.h"
+#include "platform/WaveCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -13,12 +15,12 @@ QtSoundCues::QtSoundCues(const std::vector<std::string>& FileNames, QObject* Par
     // All effects are made here, together: Qt 6.4 can leave a load started later, while its
     // loader thread winds down, waiting for ever.
     for (const std::string& name : FileNames) {
-        if (!FileExists(name)) {
-            continue; // silence, rather than a load that is bound to fail
+        const std::string file = ResolveFileName(name);
+        if (!IsPlayableWaveFile(file)) {
+            continue; // silence, rather than a load that fails or never ends
         }
         auto* effect = new QSoundEffect(this);
-        const QString path =
-            QFileInfo(QString::fromStdString(ResolveFileName(name))).absoluteFilePath();
+        const QString path = QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath();
         effect->setSource(QUrl::fromLocalFile(path));
         effects_[name] = effect;
     }

@@ -15,8 +15,9 @@ class QSoundEffect;
 
 // The sound cues played through Qt Multimedia. Every cue the game knows is loaded once, when
 // the player is made, so that it starts without delay; its file is found in the working
-// folder whatever the letter case of its name on disk. A missing or unreadable file, or no
-// sound device at all, leaves that cue silent.
+// folder whatever the letter case of its name on disk. A missing or unreadable file, one that
+// is not a plain wave file the sound library surely loads, or too large for a cue
+// (IsPlayableWaveFile), and no sound device at all leave that cue silent.
 class QtSoundCues : public QObject, public SoundCues {
     Q_OBJECT
 public:

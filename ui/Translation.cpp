@@ -10,15 +10,16 @@
 
 namespace {
 
-// The flow's messages, marked for lupdate: the engine that raises them knows no Qt.
-constexpr std::array FlowMessages = {
+// The flow's texts, marked for lupdate: the engine that hands them on knows no Qt.
+[[maybe_unused]] constexpr std::array FlowTexts = {
+    QT_TRANSLATE_NOOP("GameFlow", "Level %1"),
     QT_TRANSLATE_NOOP("GameFlow", "Zadany level neexistuje!!!"),
     QT_TRANSLATE_NOOP("GameFlow", "Level Completed!!!"),
-    QT_TRANSLATE_NOOP("GameFlow",
-                      "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:"),
+    QT_TRANSLATE_NOOP("GameFlow", "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\n"
+                                  "Tvoje skore je:%1"),
+    QT_TRANSLATE_NOOP("GameFlow", "Paused - click to go on"),
+    QT_TRANSLATE_NOOP("GameFlow", "Final score: %1"),
 };
-// The congratulation, which the points follow.
-constexpr std::string_view Congratulation = FlowMessages[2];
 
 } // namespace
 
@@ -65,13 +66,10 @@ bool InstallTranslator(QCoreApplication& App, const QLocale& Locale) {
     return QCoreApplication::installTranslator(translator.release());
 }
 
-QString FlowText(const std::string& Text) {
-    std::string_view text = Text;
-    std::string_view after;
-    if (text.starts_with(Congratulation)) {
-        after = text.substr(Congratulation.size());
-        text = Congratulation;
-    }
-    return QCoreApplication::translate(FlowContext, std::string(text).c_str()) +
-           QString::fromStdString(std::string(after));
+QString FlowText(const GameText& Text) {
+    const QString words = QCoreApplication::translate(FlowContext, Text.Template.c_str());
+    // arg() fills its one place in a single pass: a typed level holding "%1" stays as typed.
+    return Text.Template.find("%1") == std::string::npos
+               ? words
+               : words.arg(QString::fromLocal8Bit(Text.Argument));
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "engine/GameText.h"
+
 #include <memory>
 #include <string>
 
@@ -33,6 +35,6 @@ bool InstallTranslator(QCoreApplication& App, const QLocale& Locale = QLocale())
 // The context the window translates the game flow's messages in.
 inline constexpr const char* FlowContext = "GameFlow";
 
-// A message of the game flow as the player reads it. The congratulation at the end of the
-// last level carries the points after its text: the text is translated and the points follow.
-QString FlowText(const std::string& Text);
+// A text of the game flow as the player reads it: its words translated, with its argument in
+// place of their "%1".
+QString FlowText(const GameText& Text);

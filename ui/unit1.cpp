@@ -2,13 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unit1.h"
 
+#include "ui/HelpDialog.h"
+#include "ui/NameDialog.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/QtSoundCues.h"
+#include "ui/ScoreTableDialog.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QShortcut>
 
 #include <utility>
 
@@ -40,6 +50,15 @@ void ApplyPixelHeights(QWidget* Window) {
     }
 }
 
+// The game's icon, as the menu shows it, in each size drawn for it.
+QIcon GameIcon() {
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/kryolana-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 } // namespace
 
 void UseWindowFonts() {
@@ -49,7 +68,8 @@ void UseWindowFonts() {
 
 TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> Boxes,
                QWidget* Parent)
-    : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)) {
+    : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)),
+      scores_(QDir::currentPath()) {
     Form1 = this;
     if (!sounds_) {
         sounds_ = std::make_unique<QtSoundCues>(GameCues);
@@ -68,6 +88,10 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
         label->adjustSize();
     }
     setBackgroundRole(QPalette::Button);
+    // The icon's pictures are in the window's static library, which keeps them only when asked.
+    Q_INIT_RESOURCE(GameIcons);
+    QGuiApplication::setWindowIcon(GameIcon()); // the boxes and dialogs show it too
+    Sound->setChecked(settings_.SoundOn());
     move(241, 130);
     // Controls take the mouse moves that pass over them: only the window's bare background
     // brings the pointer back.
@@ -77,7 +101,7 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     Timer1 = new TTimer(GameTickMs, this);
     Start = new TTimer(CountdownTickMs, this);
     flow_ = std::make_unique<GameFlow>(
-        Game, GameFlow::Wiring{*this, *this, *Timer1, *Start, *boxes_, *sounds_, plocha->Canvas()});
+        Game, GameFlow::Wiring{*this, *this, *Timer1, *Start, *boxes_, *this, plocha->Canvas()});
 
     connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
     connect(NewGame, &QPushButton::clicked, this, &TForm1::NewGameClick);
@@ -85,7 +109,10 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     connect(plocha, &TImage::MouseMove, this, &TForm1::plochaMouseMove);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
     connect(Start, &TTimer::OnTimer, this, &TForm1::StartTimer);
-    connect(plocha, &TImage::Clicked, this, [this] { flow_->GoOn(); });
+    connect(plocha, &TImage::Clicked, this, [this] { flow_->FieldClick(); });
+    connect(HighScores, &QPushButton::clicked, this, &TForm1::ShowHighScores);
+    connect(Sound, &QCheckBox::toggled, this, [this](bool On) { settings_.SetSoundOn(On); });
+    AddKeys();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TForm1::ApplicationStateChanged);
 
@@ -128,9 +155,63 @@ void TForm1::FormCreate() {
     flow_->FormCreate();
 }
 
-void TForm1::ShowLevelCaption(const std::string& Caption) {
+void TForm1::AddKeys() {
+    const auto key = [this](QKeySequence Keys, auto Action) {
+        connect(new QShortcut(Keys, this), &QShortcut::activated, this, Action);
+    };
+    // Letters typed into an edit box are the box's: they act only elsewhere. The boxes claim
+    // their keys before a shortcut sees them; this is for a box that would not.
+    const auto notTyping = [this](auto Action) {
+        return [this, Action] {
+            const QWidget* focus = QApplication::focusWidget();
+            if (!qobject_cast<const QLineEdit*>(focus) &&
+                !qobject_cast<const QPlainTextEdit*>(focus)) {
+                Action();
+            }
+        };
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewGameClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ExitClick(); });
+    key(QKeySequence(Qt::Key_F1), [this] { ShowGameHelp(); });
+    key(QKeySequence(Qt::Key_Pause), [this] { flow_->PauseOrGoOn(); });
+    key(QKeySequence(Qt::Key_P), notTyping([this] { flow_->PauseOrGoOn(); }));
+    key(QKeySequence(Qt::Key_M), notTyping([this] { Sound->toggle(); }));
+}
+
+void TForm1::ShowHighScores() {
+    flow_->OpenDialog(
+        [this] { ShowScoreTable(this, scores_.Read(), std::nullopt, scores_.TakeNote()); });
+}
+
+void TForm1::ShowGameHelp() {
+    flow_->OpenDialog([this] { ShowHelp(this, QDir::currentPath()); });
+}
+
+bool TForm1::KeepScore(const GameEnd& End) {
+    if (!EntersTable(End.Begun, End.Ended, End.Points, scores_.Read())) {
+        return false;
+    }
+    const std::optional<QString> name =
+        AskPlayerName(this, End.Points, SuggestedName(settings_.LastName()));
+    if (!name) {
+        return false;
+    }
+    settings_.SetLastName(*name);
+    const ScoreStore::Added added =
+        scores_.Add(NewScoreEntry(*name, End.Points, End.Level, End.Threshold.value_or(0)));
+    ShowScoreTable(this, added.Table, added.Place, scores_.TakeNote());
+    return true;
+}
+
+void TForm1::Play(const std::string& FileName) {
+    if (Sound->isChecked()) {
+        sounds_->Play(FileName);
+    }
+}
+
+void TForm1::ShowLevelCaption(const GameText& Caption) {
     // The label keeps its left edge and fits itself to its caption.
-    Level->setText(Text(Caption));
+    Level->setText(FlowText(Caption));
     Level->adjustSize();
 }
 
@@ -157,8 +238,8 @@ std::string TForm1::TypedThreshold() const {
     return Text(Difficulty->text());
 }
 
-void TForm1::ShowNote(const std::string& Note) {
-    plocha->SetNote(Text(Note));
+void TForm1::ShowNote(const GameText& Note) {
+    plocha->SetNote(Note.Template.empty() ? QString() : FlowText(Note));
 }
 
 // Qt does not tick a timer again while its own tick is still being handled: a step posted

@@ -8,6 +8,8 @@
 #include "engine/GameWindow.h"
 #include "engine/MessageBoxes.h"
 #include "engine/SoundCues.h"
+#include "ui/GameSettings.h"
+#include "ui/ScoreStore.h"
 #include "ui/TImage.h"
 #include "ui/TTimer.h"
 #include "ui_unit1.h"
@@ -24,7 +26,15 @@
 // the controls out and hands their events to the game flow, which decides everything; the
 // flow shows what it has to show through the window. The controls come from unit1.ui and
 // carry the names the game uses.
-class TForm1 : public QWidget, public Ui_TForm1, private GameWindow, private GamePointer {
+//
+// Beside the game's own controls: the high scores of the folder being played, kept when a game
+// ends; the sound switch, remembered; the keys Ctrl+N, P and Pause, M, F1 and Ctrl+Q. The
+// player's language is the application's translator's, installed before the window is made.
+class TForm1 : public QWidget,
+               public Ui_TForm1,
+               private GameWindow,
+               private GamePointer,
+               private SoundCues {
     Q_OBJECT
 public:
     // Null sounds or boxes mean the real ones. Sets Form1, loads the window's description and
@@ -55,22 +65,33 @@ public:
     void ApplicationStateChanged(Qt::ApplicationState State);
     bool Paused() const { return flow_->Paused(); }
 
+    // The table of the folder being played, as the table button shows it.
+    void ShowHighScores();
+    // The short help, as F1 opens it.
+    void ShowGameHelp();
+
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
-    void ShowLevelCaption(const std::string& Caption) override;
+    void ShowLevelCaption(const GameText& Caption) override;
     void ShowLives(std::int32_t Count) override;
     void ShowScore(std::int32_t Points) override;
     void AddMemoLine(const std::string& Line) override;
     std::string TypedLevel() const override;
     std::string TypedThreshold() const override;
-    void ShowNote(const std::string& Note) override;
+    void ShowNote(const GameText& Note) override;
+    bool KeepScore(const GameEnd& End) override;
     void AfterThisEvent(std::function<void()> Step) override;
     void SetPointerHidden(bool Hidden) override;
+    // Plays through sounds_ while the sound is on.
+    void Play(const std::string& FileName) override;
+    void AddKeys();
 
     std::unique_ptr<SoundCues> sounds_;
     std::unique_ptr<MessageBoxes> boxes_;
+    GameSettings settings_;
+    ScoreStore scores_; // of the working folder, the folder of the levels
     std::unique_ptr<GameFlow> flow_;
 };
 

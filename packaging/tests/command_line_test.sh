@@ -70,12 +70,13 @@ level level7.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 4 "24 40 135 2" "-
 printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
 printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
 
-# run ARGUMENTS...: runs the program with no display from the folder elsewhere; sets status,
-# out and err.
+# run ARGUMENTS...: runs the program with no display from the folder elsewhere, as the user
+# the array player names (no one: whoever runs the test); sets status, out and err.
+player=()
 run() {
     status=0
     (cd "$work/elsewhere" &&
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@") \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${player[@]}" "$program" "$@") \
         >"$work/out" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -144,6 +145,14 @@ expect "--play without level0.txt" 2 "" \
     --play "../no levels/level1.txt"
 expect "--edit with more" 2 "" "kryolana: --edit and --play take one level file and nothing else" \
     --edit "$l/level1.txt" "$l"
+# Options the program does not know are refused before anything asks for a display; the
+# window system's own, such as -platform, are left to it (see the games played below).
+unknown="kryolana: Unknown option 'bogus'.
+kryolana --help lists what it takes."
+expect "an unknown option" 2 "" "$unknown" --bogus
+expect "an unknown option beside --check" 2 "" "$unknown" --check "$l/level1.txt" --bogus
+expect "an unknown option of one dash" 2 "" "$unknown" -bogus
+expect "an unknown option beside the window system's" 2 "" "$unknown" -platform offscreen --bogus
 
 expect "a good level" 0 "$l/level1.txt: OK" "" --check "$l/level1.txt"
 expect "a level found without regard to case" 0 "$l/LEVEL1.TXT: OK" "" --check "$l/LEVEL1.TXT"
@@ -216,17 +225,49 @@ play() { # play FOLDER ARGUMENTS...: starts the game offscreen; checks it runs i
     (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$program" "$@") \
         >"$work/play.log" 2>&1 &
     pid=$!
-    # Once the window's application exists the working folder is settled.
-    sleep 2
-    if ! poll_for 30 started_in "$folder"; then
+    wait_for "kryolana $*: the window's application" settled_or_ended
+    if ! started_in "$folder"; then
         fail "kryolana $*: runs in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
     fi
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
 play "$levels" "$l"
 play "$work/elsewhere"
+play "$levels" -platform offscreen "$l"
+
+# A folder named in bytes that are not UTF-8 is found by those bytes, to play and to check.
+latin1=$'caf\xe9'
+mkdir "$work/$latin1"
+cp "$levels"/*.bmp "$levels/level0.txt" "$levels/level1.txt" "$work/$latin1/"
+play "$work/$latin1" "../$latin1"
+expect "a level in a folder named in Latin-1" 0 "../$latin1/level1.txt: OK" "" \
+    --check "../$latin1/level1.txt"
+
+# A folder the player may not read says so. The superuser reads every folder, so then the
+# program runs as nobody, who must reach the work folder and the program.
+if [ "$(id -u)" -ne 0 ]; then
+    player=()
+elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+    player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    chmod 755 "$work" "$work/elsewhere"
+else
+    player=(skip)
+fi
+if [ "${player[0]:-}" = skip ]; then
+    echo "skipped the unreadable folders: run as root without setpriv to act as nobody"
+else
+    mkdir -p "$work/locked/inner"
+    cp "$levels/level0.txt" "$work/locked/"
+    chmod 000 "$work/locked"
+    expect "a folder that may not be read" 2 "" \
+        "kryolana: ../locked: cannot be read: Permission denied" ../locked
+    expect "a folder inside one that may not be read" 2 "" \
+        "kryolana: ../locked/inner: cannot be reached: Permission denied" ../locked/inner
+    chmod 755 "$work/locked"
+    player=()
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "passed"

@@ -100,10 +100,10 @@ expect_playing_in() {
     shift 2
     (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$@") >"$work/play.log" 2>&1 &
     pid=$!
-    sleep 2 # the folder is settled once the window's application exists
-    poll_for 30 started_in "$folder" ||
+    wait_for "$what: the window's application" settled_or_ended
+    started_in "$folder" ||
         fail "$what: plays in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }

@@ -53,11 +53,9 @@ fi
 dpkg-deb -c "$package" | awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' >&2 ||
     fail "files not owned by root"
 
-# Lintian wants a game in /usr/games: a build for a system that keeps games in bin makes a
-# package for that system, which Debian's rule for games does not fit.
-suppressed=()
-[ "$KRYOLANA_BINDIR" = games ] || suppressed=(--suppress-tags package-section-games-but-contains-no-game)
-lintian --fail-on error,warning "${suppressed[@]}" "$package" >"$work/lintian.log" 2>&1 ||
+# Lintian, with nothing suppressed: among the rest, a game's program must be in /usr/games.
+[ "$KRYOLANA_BINDIR" = games ] || fail "the program goes in $KRYOLANA_BINDIR, not games"
+lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 
 [ "$failures" -eq 0 ] || exit 1

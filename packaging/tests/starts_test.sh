@@ -75,10 +75,10 @@ check_game() {
     [ "$(realpath "/proc/$pid/cwd")" = "$(realpath "$folder")" ] ||
         fail "$how: the game runs in $(realpath "/proc/$pid/cwd")"
     find_client_corner
-    wait_for 30 "$how: the intro on the field" intro_shown
+    wait_for "$how: the intro on the field" intro_shown
     no_box_open || fail "$how: a box opened beside the window"
     click_at "${exit_button[@]}"
-    wait_for 30 "$how: the game to end" program_ended
+    wait_for "$how: the game to end" program_ended
 }
 
 # A program under a busy virtual X server now and then fails to connect to it and ends at once
@@ -90,7 +90,7 @@ started_by() {
     local how=$1 attempt
     for attempt in 1 2 3; do
         "start_${how// /_}"
-        poll_for 30 window_found_or_ended && window_found && return 0
+        poll_for window_found_or_ended && window_found && return 0
         echo "$how: no window at attempt $attempt" >&2
         [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
     done

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -203,6 +204,23 @@ TEST_F(SceneDrawing, ReadsTheCountdownFileAnewAtEveryDrawing) {
     EXPECT_EQ(canvas.Pixels(200, 200), Green) << "the phase picks the file, found by any case";
 }
 
+// Once its file has settled, the countdown picture is not unpacked again at every drawing;
+// a change to the file shows at the next drawing all the same.
+TEST_F(SceneDrawing, ASettledCountdownFileStillShowsEveryChange) {
+    game.Phase = 3;
+    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
+    TempDir::WaitUntilSettled("cas3.bmp");
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        game.Draw();
+        EXPECT_EQ(canvas.Pixels(200, 200), Red);
+    }
+    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue))); // in place, same size
+    game.Draw();
+    EXPECT_EQ(canvas.Pixels(200, 200), Blue);
+    std::filesystem::remove("cas3.bmp");
+    EXPECT_THROW(game.Draw(), EFOpenError);
+}
+
 // Only phases 1 to 4 open a countdown file; when it fails, the scene below it is on the canvas
 // and the failure passes on, at every drawing.
 TEST_F(SceneDrawing, CountdownFailuresComeOnlyInPhasesOneToFour) {
@@ -222,6 +240,10 @@ TEST_F(SceneDrawing, CountdownFailuresComeOnlyInPhasesOneToFour) {
         {6, std::nullopt, ""},
         {3, "GIF89a, not a bitmap", "Bitmap image is not valid"},
         {3, "BM", "Stream read error"},
+        // 64 bytes that unpack to 5792 by 5792: refused before they are unpacked, by the
+        // limit of a level's pictures.
+        {3, Rle8Bmp(5792, 5792, {0}, {0, 1}).Contents(),
+         "Bitmap image is not valid: the picture is too large (5792 by 5792 pixels)"},
     };
     BuildScene();
     for (const Case& c : cases) {

@@ -66,6 +66,36 @@ TEST(Bitmap, LoadsA24BitFileByNameWithoutRegardToCase) {
     EXPECT_EQ(picture.TransparentColor(), Blue);
 }
 
+// A picture of a few pixels in a file padded far beyond it, even past what any picture could
+// take (sparse files: they cost nothing on disk), loads like the picture alone.
+TEST(Bitmap, APaddedFileLoadsAsItsPicture) {
+    TempDir dir;
+    TempDir::Write("padded.bmp", Bmp24(2, 1, {Red, Green}));
+    for (const std::uintmax_t size : {std::uintmax_t{100} << 20, std::uintmax_t{300} << 20}) {
+        std::filesystem::resize_file("padded.bmp", size);
+        TBitmap picture;
+        picture.LoadFromFile("padded.bmp");
+        EXPECT_EQ(picture.Width(), 2);
+        EXPECT_EQ(picture.Pixels(0, 0), Red);
+        EXPECT_EQ(picture.Pixels(1, 0), Green);
+    }
+}
+
+TEST(Bitmap, AFileMayBeLoadedWithALimitOnItsPixels) {
+    TempDir dir;
+    TempDir::Write("pic.bmp", SolidBmp24(20, 10, Red));
+    TBitmap picture;
+    picture.LoadFromFile("pic.bmp", 200);
+    EXPECT_EQ(picture.Width(), 20);
+    try {
+        picture.LoadFromFile("pic.bmp", 199);
+        ADD_FAILURE() << "a picture over the limit loaded";
+    } catch (const EInvalidGraphic& error) {
+        EXPECT_STREQ(error.what(),
+                     "Bitmap image is not valid: the picture is too large (20 by 10 pixels)");
+    }
+}
+
 TEST(Bitmap, AZeroByteFileIsAnEmptyPicture) {
     TempDir dir;
     TempDir::Write("empty.bmp", "");

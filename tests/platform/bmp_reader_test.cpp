@@ -286,6 +286,91 @@ TEST(BmpReader, LastRowMayLackItsPadding) {
     EXPECT_EQ(DecodeBmp(Plain(1, 2, 24, data).Build()).Pixels, (std::vector<Pixel>{Green, Red}));
 }
 
+// ---- reading from a file -----------------------------------------------------------------
+
+// A file of Size bytes that holds Start at its beginning, Pixels at PixelsAt and zeros
+// everywhere else, as a padded file reads; it counts the bytes the reader asks for.
+struct PaddedFile {
+    std::uint64_t Size;
+    ByteVector Start;
+    std::uint64_t PixelsAt = 0;
+    ByteVector Pixels = {};
+    std::uint64_t Asked = 0;
+
+    BmpSource Source() {
+        return [this](std::uint64_t Offset, std::size_t Count) {
+            Asked += Count;
+            ByteVector bytes;
+            for (std::uint64_t at = Offset; at < Offset + Count && at < Size; ++at) {
+                if (at < Start.size()) {
+                    bytes.push_back(Start[at]);
+                } else if (at >= PixelsAt && at - PixelsAt < Pixels.size()) {
+                    bytes.push_back(Pixels[at - PixelsAt]);
+                } else {
+                    bytes.push_back(0);
+                }
+            }
+            return bytes;
+        };
+    }
+};
+
+// A picture of one pixel padded to 100 MB, after its pixels or between its headers and its
+// pixels, costs the reading of its headers and its pixels alone; so does a run-length
+// picture, whose stream cannot run longer than its pixels need.
+TEST(BmpReader, ReadsWhatTheHeadersSayThePictureNeedsAndNoMore) {
+    constexpr std::uint64_t Padded = 100u << 20;
+    PaddedFile after{Padded, Plain(1, 1, 24, {0, 0, 255, 0}).Build()};
+    EXPECT_EQ(DecodeBmp(after.Size, after.Source()).Pixels, (std::vector<Pixel>{Red}));
+    EXPECT_LT(after.Asked, 2048u);
+
+    BmpFile far = Plain(1, 1, 24, {});
+    far.DataOffset = 90 << 20;
+    PaddedFile between{Padded, far.Build(), 90 << 20, {0, 255, 0, 0}};
+    EXPECT_EQ(DecodeBmp(between.Size, between.Source()).Pixels, (std::vector<Pixel>{Green}));
+    EXPECT_LT(between.Asked, 2048u);
+
+    PaddedFile rle{Padded, Rle(1, 2, 1, {0x02, 0x02, 0x00, 0x01}).Build()};
+    EXPECT_EQ(DecodeBmp(rle.Size, rle.Source()).Pixels, (std::vector<Pixel>{Blue, Blue}));
+    EXPECT_LT(rle.Asked, 2048u);
+}
+
+// A stream that runs on past four bytes a pixel and a row without its end (here with deltas
+// that move nowhere) is cut there, and so is truncated.
+TEST(BmpReader, ARunLengthStreamEndsWhereNoWriterGoes) {
+    ByteVector stream = {0x02, 0x02};
+    stream.resize(2 + 4 * 40, 0x00);
+    for (std::size_t i = 2; i < stream.size(); i += 4) {
+        stream[i + 1] = 0x02; // a delta of 0, 0
+    }
+    stream.insert(stream.end(), {0x00, 0x01});
+    EXPECT_THROW(
+        {
+            try {
+                DecodeBmp(Rle(1, 2, 1, stream).Build());
+            } catch (const EInvalidGraphic& error) {
+                EXPECT_STREQ(error.what(),
+                             "Bitmap image is not valid: the pixel data is truncated");
+                throw;
+            }
+        },
+        EInvalidGraphic);
+}
+
+TEST(BmpReader, ACallersPixelLimitRefusesThePictureFromItsHeader) {
+    PaddedFile huge{64, Rle(1, 5792, 5792, {0x00, 0x01}).Build()};
+    huge.Size = huge.Start.size();
+    EXPECT_EQ(DecodeBmp(huge.Size, huge.Source()).Width, 5792) << "within the reader's own limit";
+    try {
+        DecodeBmp(huge.Size, huge.Source(), 1 << 24);
+        ADD_FAILURE() << "a picture over the caller's limit was read";
+    } catch (const EInvalidGraphic& error) {
+        EXPECT_STREQ(error.what(),
+                     "Bitmap image is not valid: the picture is too large (5792 by 5792 pixels)");
+    }
+    EXPECT_EQ(DecodeBmp(huge.Size, huge.Source(), 5792 * 5792).Height, 5792);
+}
+
 // ---- damage ------------------------------------------------------------------------------
 
 struct DamageCase {

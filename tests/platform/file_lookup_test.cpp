@@ -27,3 +27,27 @@ TEST(FileLookup, ExactMatchWinsThenTheFirstInByteOrder) {
     EXPECT_EQ(ResolveFileName("Level2.txt"), "Level2.txt");
     EXPECT_EQ(ResolveFileName("level2.TXT"), "LEVEL2.TXT");
 }
+
+// A folder's names are read once and kept, yet a name added, removed or renamed afterwards
+// is seen at once: before the folder has settled (its times may not have changed within one
+// tick of the clock) and after.
+TEST(FileLookup, SeesEveryChangeToAFolderWhoseNamesItKeeps) {
+    TempDir dir;
+    std::ofstream("Fish.bmp") << "x";
+    EXPECT_EQ(ResolveFileName("FISH.BMP"), "Fish.bmp");
+    EXPECT_EQ(ResolveFileName("DOG.BMP"), "DOG.BMP");
+    std::ofstream("dog.bmp") << "x";
+    EXPECT_EQ(ResolveFileName("DOG.BMP"), "dog.bmp");
+    std::filesystem::rename("Fish.bmp", "fish.BMP");
+    EXPECT_EQ(ResolveFileName("FISH.BMP"), "fish.BMP");
+
+    TempDir::WaitUntilSettled(".");
+    EXPECT_EQ(ResolveFileName("CAT.BMP"), "CAT.BMP");
+    EXPECT_EQ(ResolveFileName("FISH.BMP"), "fish.BMP");
+    std::ofstream("Cat.bmp") << "x";
+    EXPECT_EQ(ResolveFileName("CAT.BMP"), "Cat.bmp");
+    std::filesystem::remove("dog.bmp");
+    EXPECT_EQ(ResolveFileName("DOG.BMP"), "DOG.BMP");
+    std::ofstream("CAT.bmp") << "x"; // sorts before Cat.bmp
+    EXPECT_EQ(ResolveFileName("cat.BMP"), "CAT.bmp");
+}

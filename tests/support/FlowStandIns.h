@@ -35,7 +35,7 @@ inline void PrintTo(const ShownBox& Box, std::ostream* Out) {
 // modal box, and the box closes when it returns.
 class ScriptedBoxes : public MessageBoxes {
 public:
-    void Message(const std::string& Text) override { Open({false, Text}); }
+    void Message(const GameText& Text) override { Open({false, Text.Composed()}); }
     void Error(const std::string& Text) override { Open({true, Text}); }
 
     std::vector<ShownBox> shown;
@@ -50,16 +50,22 @@ private:
     }
 };
 
-// The window as the flow leaves it; it starts as the game's window does.
+// The window as the flow leaves it; it starts as the game's window does. Texts are kept as
+// the game's own words show them.
 class RecordingWindow : public GameWindow, public GamePointer {
 public:
-    void ShowLevelCaption(const std::string& Caption) override { caption = Caption; }
+    void ShowLevelCaption(const GameText& Caption) override { caption = Caption.Composed(); }
     void ShowLives(std::int32_t Count) override { lives = std::to_string(Count); }
     void ShowScore(std::int32_t Points) override { score = std::to_string(Points); }
     void AddMemoLine(const std::string& Line) override { memo.push_back(Line); }
     std::string TypedLevel() const override { return typedLevel; }
     std::string TypedThreshold() const override { return threshold; }
-    void ShowNote(const std::string& Note) override { note = Note; }
+    void ShowNote(const GameText& Note) override { note = Note.Composed(); }
+    // Records the end; keeps the score when told to.
+    bool KeepScore(const GameEnd& End) override {
+        ends.push_back(End);
+        return keepsScore;
+    }
     void AfterThisEvent(std::function<void()> Step) override { posted.push_back(std::move(Step)); }
     void SetPointerHidden(bool Hidden) override {
         pointerHidden = Hidden;
@@ -84,6 +90,8 @@ public:
     std::string note;
     bool pointerHidden = false;
     int pointerChanges = 0;
+    std::vector<GameEnd> ends;
+    bool keepsScore = false;
     std::vector<std::function<void()>> posted;
 };
 

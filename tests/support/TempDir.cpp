@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TempDir.h"
 
+#include "platform/FileLookup.h"
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 TempDir::TempDir() : previous_(std::filesystem::current_path()) {
@@ -33,4 +38,20 @@ std::optional<std::string> TempDir::Read(const std::filesystem::path& Path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+void TempDir::WaitUntilSettled(const std::string& Path) {
+    // A file time far in the future never settles: that is no test's doing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::optional<FileStamp> stamp = StampOf(Path);
+        if (!stamp) {
+            throw std::runtime_error("nothing to wait for at " + Path);
+        }
+        if (stamp->Settled) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw std::runtime_error(Path + " never settled");
 }

@@ -21,6 +21,9 @@ public:
     static void Write(const std::string& Name, const std::string& Bytes);
     // The whole of the file at Path, or nothing when it cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& Path);
+    // Waits, a few seconds, until the file or folder at Path has settled: until any change
+    // made to it from now on shows in its FileStamp.
+    static void WaitUntilSettled(const std::string& Path);
 
 private:
     std::filesystem::path previous_;

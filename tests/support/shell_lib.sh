@@ -26,27 +26,38 @@ make_work_folder() {
     trap 'end_program; rm -rf "$work"' EXIT
 }
 
+program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
+
+# settled_or_ended: the program in $pid has loaded its window system's plugin, which it does
+# only once it has settled in the folder it plays in, or it has ended.
+settled_or_ended() { grep -q '/platforms/libq' "/proc/$pid/maps" 2>/dev/null || program_ended; }
+
 end_program() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid"
     fi
 }
 
-# poll_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails when time is up.
+# How long a wait gives its condition, in seconds: far longer than anything the tests wait
+# for takes on a loaded machine, so that only a condition that never comes fails a test.
+# Waits poll their condition and end as soon as it holds, so this costs nothing when all goes
+# well; KRYOLANA_TEST_PATIENCE changes it.
+patience=${KRYOLANA_TEST_PATIENCE:-120}
+
+# poll_for COMMAND...: polls COMMAND until it succeeds; fails when patience runs out.
 poll_for() {
-    local deadline=$((SECONDS + $1))
-    shift
+    local deadline=$((SECONDS + patience))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails the test.
+# wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails the test.
 wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    poll_for "$seconds" "$@" || fail "gave up waiting for $what"
+    local what=$1
+    shift
+    poll_for "$@" || fail "gave up waiting for $what"
 }
 
 # ---- the window under a virtual X server -------------------------------------------------
@@ -94,7 +105,6 @@ find_client_corner() {
     top=$Y
 }
 
-program_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
 
 # take_screenshot: saves the whole screen in $work/screen.png.
 take_screenshot() {
@@ -116,6 +126,21 @@ screen_colour() {
 # field_shows X Y RRGGBB: the field's pixel (X, Y) has that colour now.
 field_shows() {
     [ "$(screen_colour $((field_left + $1)) $((field_top + $2)))" = "$3" ]
+}
+
+# field_shows_any RRGGBB X Y [X Y]...: one of the field's points has that colour now. Food
+# lies wherever chance puts it, and a piece of it hides the level's background wherever it
+# lands, for good: a check of a level with food looks at points that no one piece (20 by
+# 20 pixels) covers together, 30 pixels or more apart.
+field_shows_any() {
+    local colour=$1
+    shift
+    take_screenshot
+    while [ $# -ge 2 ]; do
+        [ "$(shot_colour $((field_left + $1)) $((field_top + $2)))" = "$colour" ] && return 0
+        shift 2
+    done
+    return 1
 }
 
 # click_at X Y: moves the pointer to client-area point (X, Y) and clicks there.
@@ -140,13 +165,13 @@ close_box_with_enter() {
     box=$(kryolana_windows | grep -v "^$win\$" | head -n 1)
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    wait_for 10 "the box to close" no_box_open
+    wait_for "the box to close" no_box_open
 }
 
 # Clicks Exit and checks that the program ends by itself, successfully.
 exit_program() {
     click_at "${exit_button[@]}"
-    wait_for 30 "the program to end" program_ended
+    wait_for "the program to end" program_ended
     local status=0
     wait "$pid" || status=$?
     pid=

@@ -12,7 +12,9 @@ server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$named"' EXIT
 trap 'exit 143' TERM INT
 
-for _ in $(seq 600); do
+# However busy the machine, a server that is still running is given two minutes to start.
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
     [ -s "$named" ] && break
     kill -0 "$server" 2>/dev/null || break
     sleep 0.05

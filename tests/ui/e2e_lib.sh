@@ -12,6 +12,9 @@ maker=$(realpath "$2")
 require_tools Xvfb xdotool import convert
 run_under_x_server "$0" "$@"
 make_work_folder
+# The program keeps its scores and settings in the run's own folders, never the user's, and
+# speaks English.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" LANGUAGE=en
 
 fail() {
     echo "FAILED: $*" >&2
@@ -30,12 +33,12 @@ start_program() {
         (cd "$work/files" && "${@:2}")
     fi
     # A start that dies before its window shows (seen rarely, with no X display to be had
-    # at that instant) is tried again, and said so, rather than waited on for a minute.
+    # at that instant) is tried again, and said so, rather than waited on.
     local attempt
     for attempt in 1 2 3; do
         (cd "$work/files" && exec "$program") &
         pid=$!
-        wait_for 60 "the window" window_found_or_program_ended
+        wait_for "the window" window_found_or_program_ended
         window_found && break
         echo "the program ended before its window showed (attempt $attempt)" >&2
         wait "$pid" || true
@@ -46,3 +49,6 @@ start_program() {
 }
 
 window_found_or_program_ended() { window_found || program_ended; }
+
+# The program's resident memory, in kB.
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }

@@ -69,10 +69,10 @@ declare -A looks
 box_reads() {
     local message=$1 other
     if [ -n "${looks[$message]:-}" ]; then
-        wait_for 5 "the box to read \"$message\" as before" box_looks "${looks[$message]}"
+        wait_for "the box to read \"$message\" as before" box_looks "${looks[$message]}"
     else
         look=
-        wait_for 5 "the box to be painted" box_painted
+        wait_for "the box to be painted" box_painted
         looks[$message]=$look
     fi
     for other in "${!looks[@]}"; do
@@ -105,7 +105,7 @@ box_closed() { ! kryolana_windows | grep -x "$box" >/dev/null; }
 close_box() {
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    wait_for 10 "the box to close" box_closed
+    wait_for "the box to close" box_closed
 }
 
 pointer_off_field() {
@@ -113,8 +113,6 @@ pointer_off_field() {
     local x=$((X - left - field_left)) y=$((Y - top - field_top))
     [ "$x" -lt 0 ] || [ "$x" -ge "$field_size" ] || [ "$y" -lt 0 ] || [ "$y" -ge "$field_size" ]
 }
-
-resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 
 now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 
@@ -130,14 +128,14 @@ letters() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
 # An enemy in level 1 whose speed fails every game tick shows its box once.
 start_program lockout
-wait_for 20 "the main window" find_main_window
-wait_for 20 "the intro" field_shows 300 50 "$intro"
+wait_for "the main window" find_main_window
+wait_for "the intro" field_shows 300 50 "$intro"
 click_at "${new_game_button[@]}"
-wait_for 20 "the error box of level 1" box_found
+wait_for "the error box of level 1" box_found
 box_clear_of_field || fail "the error box lies over the field"
 box_reads "Range check error."
 close_box_with_enter
-wait_for 20 "level 1 on the field" field_shows 300 50 "$one"
+wait_for "level 1 on the field" field_shows_any "$one" 300 50 60 340
 no_box_open || fail "the error box came back"
 exit_program
 
@@ -149,12 +147,12 @@ damaged_level_one() {
     shift 2
     rm -rf "$work/files"
     start_program damage "$@"
-    wait_for 20 "the main window" find_main_window
-    wait_for 20 "the intro" field_shows 300 50 "$intro"
+    wait_for "the main window" find_main_window
+    wait_for "the intro" field_shows 300 50 "$intro"
     before=$(resident_kb)
     clicked=$(now_us)
     click_at "${new_game_button[@]}"
-    wait_for 10 "the error box of $what" box_found
+    wait_for "the error box of $what" box_found
     opened=$(now_us)
     box_on_screen || fail "the error box of $what runs off the screen"
     box_clear_of_field || fail "the error box of $what lies over the field"
@@ -167,7 +165,7 @@ damaged_level_one() {
         fail "$what took $((after - before)) kB of memory"
     (cd "$work/files" && rm level1.txt && "$maker" damage)
     click_at "${new_game_button[@]}"
-    wait_for 20 "level 1 on the field after $what" field_shows 300 50 "$one"
+    wait_for "level 1 on the field after $what" field_shows_any "$one" 300 50 60 340
     no_box_open || fail "a box opened in the mended level 1 after $what"
     exit_program
 }
@@ -191,7 +189,7 @@ damaged_start() {
     shift 2
     rm -rf "$work/files"
     start_program "$@"
-    wait_for 20 "the error box of $what" box_found
+    wait_for "the error box of $what" box_found
     box_on_screen || fail "the error box of $what runs off the screen"
     # A box that opens before the main window shows has no field to keep clear of.
     if find_main_window; then
@@ -199,10 +197,10 @@ damaged_start() {
     fi
     box_reads "$message"
     close_box
-    wait_for 20 "the main window after $what" find_main_window
+    wait_for "the main window after $what" find_main_window
     no_box_open || fail "the error box of $what came back"
     click_at "${new_game_button[@]}"
-    wait_for 20 "level 1 on the field after $what" field_shows 300 50 "$one"
+    wait_for "level 1 on the field after $what" field_shows_any "$one" 300 50 60 340
     no_box_open || fail "a box opened in level 1 after $what"
     exit_program
 }
@@ -216,14 +214,14 @@ damaged_start "$denied" "level0.txt a named pipe" damage named_pipe level0.txt
 # and once OK closes it the pointer is off the field.
 rm -rf "$work/files"
 start_program damage
-wait_for 20 "the main window" find_main_window
-wait_for 20 "the intro" field_shows 300 50 "$intro"
+wait_for "the main window" find_main_window
+wait_for "the intro" field_shows 300 50 "$intro"
 click_at "${difficulty_box[@]}"
 xdotool key ctrl+a type abc
 for spot in "300 120" "40 380"; do
     read -r x y <<<"$spot"
     xdotool mousemove "$((left + field_left + x))" "$((top + field_top + y))"
-    wait_for 10 "the error box of a move to $spot" box_found
+    wait_for "the error box of a move to $spot" box_found
     box_on_screen || fail "the error box of a move to $spot runs off the screen"
     box_clear_of_field || fail "the error box of a move to $spot lies over the field"
     box_reads "'abc' is not a valid integer value."
@@ -238,7 +236,7 @@ done
 click_at "${difficulty_box[@]}"
 xdotool key ctrl+a type 300
 click_at "${new_game_button[@]}"
-wait_for 20 "level 1 on the field" field_shows 300 50 "$one"
+wait_for "level 1 on the field" field_shows_any "$one" 300 50 60 340
 xdotool mousemove "$((left + field_left + 300))" "$((top + field_top + 120))"
 no_box_open || fail "a move over the field failed with a threshold of 300"
 exit_program

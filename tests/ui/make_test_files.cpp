@@ -8,11 +8,14 @@
 //   lockout level1.txt (or with intro-lockout, level0.txt) holds an enemy whose speed fails
 //           every game tick; the other of the two is an ordinary level
 //   damage  the intro and an ordinary level1.txt, for the test to damage one of the two
+//   cues    the window set with a second of silence for every sound cue the game plays
 
+#include "engine/SoundCues.h"
 #include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaveFile.h"
 
 #include <cstdio>
 #include <string>
@@ -41,8 +44,9 @@ void WriteCommon() {
 int main(int argc, char* argv[]) {
     const std::string set = argc > 1 ? argv[1] : "";
     if (set != "window" && set != "play" && set != "lockout" && set != "intro-lockout" &&
-        set != "damage") {
-        std::fprintf(stderr, "usage: ui_test_files window|play|lockout|intro-lockout|damage\n");
+        set != "damage" && set != "cues") {
+        std::fprintf(stderr,
+                     "usage: ui_test_files window|play|lockout|intro-lockout|damage|cues\n");
         return 2;
     }
     WriteCommon();
@@ -54,6 +58,11 @@ int main(int argc, char* argv[]) {
         const bool intro = set == "intro-lockout";
         LevelText{intro ? "intro.bmp" : "one.bmp", 0, {{24, 40, 90, 2147483647}}}.Write(
             intro ? "level0.txt" : "level1.txt");
+    }
+    if (set == "cues") {
+        for (const std::string& cue : GameCues) {
+            TempDir::Write(cue, SilentWave(22050));
+        }
     }
     if (set == "play") {
         WriteBmp24("one.bmp", 400, 400, 0x00208040);

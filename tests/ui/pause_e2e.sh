@@ -37,11 +37,16 @@ field_sum() {
 }
 field_differs_from() { [ "$(field_sum)" != "$1" ]; }
 
-# The pause note's dark band darkens the level's background beside its text.
-note_shows() {
+# The pause note's dark band darkens the level's background beside its text, across the whole
+# field: at its left or right end, whichever no food lies under.
+dark_at() {
     local colour
-    colour=$(screen_colour $((field_left + 5)) $((field_top + 200)))
+    colour=$(shot_colour $((field_left + $1)) $((field_top + $2)))
     [ $((16#${colour:0:2})) -lt 48 ] && [ $((16#${colour:2:2})) -lt 48 ] && [ $((16#${colour:4:2})) -lt 48 ]
+}
+note_shows() {
+    take_screenshot
+    dark_at 5 200 || dark_at 395 200
 }
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -50,23 +55,23 @@ start_program play
 # Level 1 here has enemies that fly along the top and the bottom, clear of the player.
 printf 'one.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n20 40 90 3\n20 340 90 2\n' \
     >"$work/files/level1.txt"
-wait_for 20 "the window manager's frame" placed
+wait_for "the window manager's frame" placed
 read -r left top < <(client_corner)
 xdotool windowactivate --sync "$win"
-wait_for 20 "the intro" field_shows 300 50 204080
+wait_for "the intro" field_shows 300 50 204080
 
 click_at "${new_game_button[@]}"
-wait_for 20 "level 1 in play" field_shows 190 190 "$one"
-wait_for 20 "the enemies to move" field_differs_from "$(field_sum)"
+wait_for "level 1 in play" field_shows_any "$one" 185 185 215 185
+wait_for "the enemies to move" field_differs_from "$(field_sum)"
 
 # Another program's window becomes the active one.
 xmessage -name away "Somewhere else" &
 away=$!
 other_found() { other=$(xdotool search --onlyvisible --name '^away$' 2>/dev/null | head -n 1) && [ -n "$other" ]; }
-wait_for 20 "the other window" other_found
+wait_for "the other window" other_found
 xdotool windowactivate --sync "$other"
-wait_for 20 "the other window to be active" active_is "$other"
-wait_for 20 "the pause note" note_shows
+wait_for "the other window to be active" active_is "$other"
+wait_for "the pause note" note_shows
 paused=$(field_sum)
 for look in 1 2 3 4 5; do
     [ "$(field_sum)" = "$paused" ] || fail "the field changed while paused (look $look)"
@@ -74,8 +79,8 @@ done
 
 # A click on the field goes on: the note goes and the enemies fly again.
 click_at $((field_left + 300)) $((field_top + 200))
-wait_for 20 "the note to go" field_shows 5 200 "$one"
-wait_for 20 "the enemies to move again" field_differs_from "$(field_sum)"
+wait_for "the note to go" field_shows_any "$one" 5 200 395 200
+wait_for "the enemies to move again" field_differs_from "$(field_sum)"
 
 # The game's own box takes the activation from the window but leaves the game running: a
 # threshold that is no number fails the next move over the field, and the enemies fly on
@@ -83,12 +88,12 @@ wait_for 20 "the enemies to move again" field_differs_from "$(field_sum)"
 click_at 132 136 # into Difficulty
 xdotool key ctrl+a type x
 xdotool mousemove "$((left + field_left + 300))" "$((top + field_top + 120))"
-wait_for 20 "the error box" box_open
-wait_for 20 "the box to be active" eval '! active_is "$win"'
-wait_for 20 "the enemies to fly behind the box" field_differs_from "$(field_sum)"
+wait_for "the error box" box_open
+wait_for "the box to be active" eval '! active_is "$win"'
+wait_for "the enemies to fly behind the box" field_differs_from "$(field_sum)"
 note_shows && fail "the game's own box paused it"
 close_box_with_enter
-wait_for 20 "the enemies to fly after the box" field_differs_from "$(field_sum)"
+wait_for "the enemies to fly after the box" field_differs_from "$(field_sum)"
 note_shows && fail "closing the box paused the game"
 
 exit_program

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound cues: found whatever the case of their names on disk, and never an error,
-// whether the file is missing or there is no sound device at all.
+// whether the file is missing or there is no sound device at all; a file the sound library
+// would never finish loading, or one far too large for a cue, never reaches it.
 
 #include "tests/support/TempDir.h"
+#include "tests/support/WaveFile.h"
 #include "ui/QtSoundCues.h"
 
 #include <QCoreApplication>
@@ -11,33 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A short 16-bit PCM wave of silence.
-std::string SilentWave() {
-    const std::uint32_t samples = 800;
-    std::string out = "RIFF";
-    auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.push_back(char((value >> (8 * i)) & 0xFF));
-        }
-    };
-    put(36 + samples * 2, 4);
-    out += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);     // PCM
-    put(1, 2);     // mono
-    put(8000, 4);  // samples a second
-    put(16000, 4); // bytes a second
-    put(2, 2);
-    put(16, 2);
-    out += "data";
-    put(samples * 2, 4);
-    out.append(samples * 2, '\0');
-    return out;
-}
-
-} // namespace
+#include <filesystem>
 
 TEST(QtSoundCues, FindsCuesWhateverTheirCaseAndStaysSilentForTheRest) {
     TempDir dir;
@@ -59,4 +35,24 @@ TEST(QtSoundCues, FindsCuesWhateverTheirCaseAndStaysSilentForTheRest) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     EXPECT_FALSE(cues.Loading());
+}
+
+TEST(QtSoundCues, BrokenAndHugeFilesNeverReachTheSoundLibrary) {
+    TempDir dir;
+    const std::string good = SilentWave(22050);
+    TempDir::Write("ding.wav", good);
+    TempDir::Write("notify.wav", good.substr(0, 44)); // the header alone
+    TempDir::Write("chimes.wav", good.substr(0, 40000));
+    TempDir::Write("chord.wav", "");
+    // A header that declares 1.5 GB of samples, over a sparse file that holds them.
+    const std::uint32_t samples = 1536u << 20;
+    TempDir::Write("win.wav", RiffWave({FormatChunk(1, 22050, 16),
+                                        RiffChunk("data", "", std::int64_t(samples) - 44)}));
+    std::filesystem::resize_file("win.wav", samples);
+    QtSoundCues cues({"ding.wav", "notify.wav", "chimes.wav", "chord.wav", "win.wav"});
+    EXPECT_TRUE(cues.Source("ding.wav").isLocalFile());
+    for (const char* name : {"notify.wav", "chimes.wav", "chord.wav", "win.wav"}) {
+        EXPECT_TRUE(cues.Source(name).isEmpty()) << name;
+        cues.Play(name); // silence, and no error
+    }
 }

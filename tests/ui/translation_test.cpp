@@ -17,7 +17,7 @@ namespace {
 const QStringList BuildTranslations = {QStringLiteral(KRYOLANA_BUILD_TRANSLATIONS)};
 
 const std::string Congratulation =
-    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:";
+    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1";
 
 // Installs the translation for a locale for one test, and takes it out again after.
 class Language {
@@ -47,12 +47,15 @@ TEST_P(EnglishLocale, ShowsTheFlowsMessagesInEnglish) {
     const Language language(GetParam());
     ASSERT_TRUE(language.Installed());
     EXPECT_FALSE(ReadsSourceTexts(QLocale(QString::fromLatin1(GetParam()))));
-    EXPECT_EQ(FlowText("Zadany level neexistuje!!!"), QStringLiteral("This level does not exist!"));
-    EXPECT_EQ(FlowText("Level Completed!!!"), QStringLiteral("Level complete!"));
-    EXPECT_EQ(FlowText(Congratulation + "1250"),
+    EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
+              QStringLiteral("This level does not exist!"));
+    EXPECT_EQ(FlowText({"Level Completed!!!"}), QStringLiteral("Level complete!"));
+    EXPECT_EQ(FlowText({Congratulation, "1250"}),
               QStringLiteral("You have cleared every level!\nCongratulations!\nYour score: 1250"));
+    // The typed level goes in as it is, "%1" and all.
+    EXPECT_EQ(FlowText({"Level %1", "%1x"}), QStringLiteral("Level %1x"));
     // What the flow has no translation for stays as it is.
-    EXPECT_EQ(FlowText("File not found"), QStringLiteral("File not found"));
+    EXPECT_EQ(FlowText({"File not found"}), QStringLiteral("File not found"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishLocale,
@@ -62,8 +65,11 @@ TEST(SlovakLocale, KeepsTheGamesOwnTextsWithoutATranslator) {
     const QLocale slovak(QStringLiteral("sk_SK"));
     EXPECT_TRUE(ReadsSourceTexts(slovak));
     EXPECT_EQ(LoadTranslator(slovak, BuildTranslations), nullptr);
-    EXPECT_EQ(FlowText("Zadany level neexistuje!!!"), QStringLiteral("Zadany level neexistuje!!!"));
-    EXPECT_EQ(FlowText(Congratulation + "70"), QString::fromStdString(Congratulation + "70"));
+    EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
+              QStringLiteral("Zadany level neexistuje!!!"));
+    EXPECT_EQ(FlowText({Congratulation, "70"}),
+              QStringLiteral("Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\n"
+                             "Tvoje skore je:70"));
 }
 
 TEST(MissingTranslation, LeavesTheGamesOwnTexts) {

@@ -11,15 +11,15 @@ start_program window
 
 intro=204080
 player=ff0000
-wait_for 20 "the intro's background on the field" field_shows 300 50 "$intro"
+wait_for "the intro's background on the field" field_shows 300 50 "$intro"
 
 # The player's 20 by 20 sprite goes where the pointer is.
 xdotool mousemove "$((left + field_left + 100))" "$((top + field_top + 100))"
-wait_for 20 "the player under the pointer" field_shows 110 110 "$player"
+wait_for "the player under the pointer" field_shows 110 110 "$player"
 field_shows 300 50 "$intro" || fail "the background moved"
 
 # The enemy starts at (20, 300) and flies right one pixel a tick: its old place clears.
-wait_for 20 "the intro's enemy to fly on" field_shows 25 310 "$intro"
+wait_for "the intro's enemy to fly on" field_shows 25 310 "$intro"
 
 # Outside the field the window shows its grey button face.
 face=$(screen_colour 10 420)
