@@ -19,7 +19,7 @@ editor_found() {
     win=$(xdotool search --onlyvisible --name "$editor_title" 2>/dev/null | head -n 1)
     [ -n "$win" ]
 }
-wait_for 60 "the editor's window" editor_found
+wait_for "the editor's window" editor_found
 xdotool windowfocus --sync "$win"
 title() { xdotool getwindowname "$win"; }
 [ "$(title)" = "level1.txt* - Kryolana level editor" ] || fail "title $(title)"
@@ -37,7 +37,7 @@ field_found() {
     fx=$((X + ${box%+*}))
     fy=$((Y + ${box#*+}))
 }
-wait_for 20 "the field" field_found
+wait_for "the field" field_found
 
 # field_at X Y: the field's pixel (X, Y) on the screen.
 field_at() { echo "$((fx + $1)) $((fy + $2))"; }
@@ -54,7 +54,7 @@ xdotool mousemove $(field_at 328 328) mousedown 1 \
     mouseup 1
 xdotool key ctrl+s
 saved() { [ "$(title)" = "level1.txt - Kryolana level editor" ]; }
-wait_for 20 "the level to be saved" saved
+wait_for "the level to be saved" saved
 
 expected="intro.bmp
 8
@@ -74,17 +74,6 @@ check=$(cd "$work/files" && env -u DISPLAY "$program" --check level1.txt) ||
 # F5: the game, in a window of its own, on this level; its enemies wait where they were put.
 # The food lies where chance puts it, over the enemies, so each enemy is looked for at nine
 # points of its picture, and the background at five places.
-# field_any COLOUR X Y...: the game's field shows COLOUR at one of the points at least.
-field_any() {
-    local colour=$1
-    shift
-    take_screenshot
-    while [ $# -gt 0 ]; do
-        [ "$(shot_colour $((field_left + $1)) $((field_top + $2)))" = "$colour" ] && return 0
-        shift 2
-    done
-    return 1
-}
 # enemy_at X Y: the enemy's picture of 20 by 20 shows with its top-left corner at (X, Y).
 enemy_at() {
     local points=() dx dy
@@ -93,22 +82,22 @@ enemy_at() {
             points+=($(($1 + dx)) $(($2 + dy)))
         done
     done
-    field_any "$enemy" "${points[@]}"
+    field_shows_any "$enemy" "${points[@]}"
 }
 editor=$win
 xdotool key F5
-wait_for 60 "the game's window" window_found
+wait_for "the game's window" window_found
 game_pid=$(xdotool getwindowpid "$win")
 find_client_corner
-wait_for 20 "the first enemy in the game" enemy_at 90 70
+wait_for "the first enemy in the game" enemy_at 90 70
 enemy_at 290 290 || fail "the second enemy is not where it was placed"
-field_any 204080 300 50 50 350 350 150 150 380 30 200 || fail "the level's background is not shown"
+field_shows_any 204080 300 50 50 350 350 150 150 380 30 200 || fail "the level's background is not shown"
 kill "$game_pid"
 
 # The editor closes with Ctrl+Q, nothing unsaved.
 xdotool windowfocus --sync "$editor"
 xdotool key ctrl+q
-wait_for 30 "the editor to close" program_ended
+wait_for "the editor to close" program_ended
 status=0
 wait "$pid" || status=$?
 pid=
