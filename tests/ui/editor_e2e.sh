@@ -91,7 +91,8 @@ game_pid=$(xdotool getwindowpid "$win")
 find_client_corner
 wait_for "the first enemy in the game" enemy_at 90 70
 enemy_at 290 290 || fail "the second enemy is not where it was placed"
-field_shows_any 204080 300 50 50 350 350 150 150 380 30 200 || fail "the level's background is not shown"
+field_shows_any 204080 300 50 50 350 350 150 150 380 30 200 ||
+    fail "the level's background is not shown"
 kill "$game_pid"
 
 # The editor closes with Ctrl+Q, nothing unsaved.
