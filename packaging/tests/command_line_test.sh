@@ -140,8 +140,8 @@ expect "--play of a level without a number" 2 "" \
     "kryolana: $l/levelx.txt: the game plays only levels named level<N>.txt, such as level11.txt" \
     --play "$l/levelx.txt"
 printf 'floe.bmp\n0\nfish.bmp\npenguin.bmp\nsnowball.bmp\n0\n' >"$work/no levels/level1.txt"
-expect "--play without level0.txt" 2 "" \
-    "kryolana: ../no levels/level1.txt: no level0.txt beside it: a folder of levels needs one, shown behind the title" \
+no_intro="no level0.txt beside it: a folder of levels needs one, shown behind the title"
+expect "--play without level0.txt" 2 "" "kryolana: ../no levels/level1.txt: $no_intro" \
     --play "../no levels/level1.txt"
 expect "--edit with more" 2 "" "kryolana: --edit and --play take one level file and nothing else" \
     --edit "$l/level1.txt" "$l"
