@@ -6,10 +6,14 @@
 // from the program's place; else the folder it was started in.
 // `--help`, `--version` and `--check` answer without a window, and need no display; nor does
 // a command line that cannot be followed.
+// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game in FILE's folder
+// straight into that level, as Chose Level would.
 
 #include "engine/LevelCheck.h"
+#include "engine/LevelEditor.h"
 #include "platform/FileLookup.h"
 #include "ui/Translation.h"
+#include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -86,6 +90,13 @@ void EnterInstalledData() {
     }
 }
 
+// What the command line asks for once it is followed: the game, or the level editor.
+struct Wanted {
+    bool Edit = false;
+    std::string EditFile; // the level file to edit
+    QString ChosenLevel;  // the level to start straight into, as its number is typed
+};
+
 // The window system's own options, which only the window's application takes out of the
 // command line: -platform, -display, -style and their kin (see qt6options(7)).
 bool WindowSystemOption(const QString& Name) {
@@ -123,14 +134,21 @@ public:
         : count_(Count), values_(Values), help_(parser_.addHelpOption()),
           version_(parser_.addVersionOption()),
           check_("check", "Check the level files FILE... the way the game loads them, and play "
-                          "nothing: one line for each, OK or the error, then the warnings.") {
+                          "nothing: one line for each, OK or the error, then the warnings."),
+          edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
+                        "pictures in its folder."),
+          play_("play", "Play the level FILE at once: the game plays the levels of FILE's "
+                        "folder, starting with this one.") {
         parser_.setApplicationDescription(
             "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
             "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-            "and sounds in FOLDER; kryolana --check FILE... checks level files.");
+            "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
+            "kryolana --edit FILE edits one.");
         parser_.addOption(check_);
+        parser_.addOption(edit_);
+        parser_.addOption(play_);
         parser_.addPositionalArgument("FOLDER", "A folder of levels to play, with level0.txt.",
-                                      "[FOLDER | --check FILE...]");
+                                      "[FOLDER | --check FILE... | --edit FILE | --play FILE]");
     }
 
     bool Parse(const QStringList& Arguments) {
@@ -159,8 +177,8 @@ public:
     }
 
     // Answers the command line, or makes the folder of the levels to play the working folder:
-    // the exit status when the game is not to be played, none when it is.
-    std::optional<int> Follow() {
+    // the exit status when no window is to open, none when one is, and then what it is for.
+    std::optional<int> Follow(Wanted& Window) {
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
             QString text = parser_.helpText();
@@ -179,6 +197,19 @@ public:
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
+        if (parser_.isSet(edit_) || parser_.isSet(play_)) {
+            if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
+                std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
+                return UsageError;
+            }
+            const std::string& file = positional.front();
+            if (parser_.isSet(edit_)) {
+                Window.Edit = true;
+                Window.EditFile = file;
+                return std::nullopt;
+            }
+            return Play(file, Window);
+        }
         if (positional.size() > 1) {
             std::cerr << "kryolana: one folder of levels at most\n";
             return UsageError;
@@ -193,6 +224,7 @@ public:
 
 private:
     static int Check(const std::vector<std::string>& Files);
+    static std::optional<int> Play(const std::string& File, Wanted& Window);
 
     // The arguments that are not options, in the bytes given where they can be told apart,
     // else as Qt decoded them.
@@ -217,8 +249,25 @@ private:
     char** values_;
     QCommandLineParser parser_;
     QString error_;
-    QCommandLineOption help_, version_, check_;
+    QCommandLineOption help_, version_, check_, edit_, play_;
 };
+
+// The level's folder becomes the working folder, and its number is typed for Chose Level.
+std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
+    if (const std::string why = WhyNotPlayable(File); !why.empty()) {
+        std::cerr << "kryolana: " << File << ": " << why << "\n";
+        return UsageError;
+    }
+    const std::filesystem::path level(File);
+    const std::string folder = level.has_parent_path() ? level.parent_path().string() : ".";
+    if (!EnterLevelFolder(folder)) {
+        return UsageError;
+    }
+    // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
+    const std::string name = level.filename().string();
+    Window.ChosenLevel = QString::fromLocal8Bit(name.substr(5, name.size() - 9));
+    return std::nullopt;
+}
 
 // One line for each file: OK or the error, then its warnings; what the file holds is shown
 // with the characters that cannot be seen made visible.
@@ -267,12 +316,13 @@ int main(int argc, char* argv[]) {
     // takes out: it is followed once that application exists. Any other that does not parse
     // is refused at once, display or none.
     bool followed = false;
+    Wanted wanted;
     {
         QCoreApplication core(argc, argv);
         NameTheApplication();
         CommandLine commandLine(argc, argv);
         if (commandLine.Parse(QCoreApplication::arguments())) {
-            if (const std::optional<int> status = commandLine.Follow()) {
+            if (const std::optional<int> status = commandLine.Follow(wanted)) {
                 return *status;
             }
             followed = true;
@@ -291,13 +341,22 @@ int main(int argc, char* argv[]) {
         if (!commandLine.Parse(QApplication::arguments())) {
             return Refuse(commandLine);
         }
-        if (const std::optional<int> status = commandLine.Follow()) {
+        if (const std::optional<int> status = commandLine.Follow(wanted)) {
             return *status;
         }
     }
     InstallTranslator(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
+    if (wanted.Edit) {
+        LevelEditorWindow editor(wanted.EditFile);
+        editor.show();
+        return QApplication::exec();
+    }
     TForm1 window;
     window.show();
+    if (!wanted.ChosenLevel.isEmpty()) {
+        window.whatlevel->setText(wanted.ChosenLevel);
+        window.ChoseLevelClick();
+    }
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,14 +125,8 @@ LevelFinding PictureFailure(const Exception& Error, const std::string& Name, int
 LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelReading& Reading) {
     const LevelDocument& level = Reading.Document;
     switch (Step) {
-    case LevelLoadStep::Reading: {
-        const LevelReadFailure& failure = *Reading.Failure;
-        if (!failure.InvalidNumber.empty()) {
-            return {failure.Line,
-                    failure.Message + ": \"" + VisibleText(failure.InvalidNumber) + "\"."};
-        }
-        return {failure.Line, BoxText(failure.Message)};
-    }
+    case LevelLoadStep::Reading:
+        return ReadingFailure(*Reading.Failure);
     case LevelLoadStep::Background:
         return PictureFailure(Error, level.Background, level.Lines.Background);
     case LevelLoadStep::Food:
@@ -245,7 +240,7 @@ void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& War
             rest = ": the game takes the rest from the lines after it, up to line " +
                    std::to_string(lines[3]) + ", and skips what follows them there";
         }
-        Warnings.push_back({lines[0], numbers + rest});
+        Warnings.push_back({lines[0], numbers + rest, j + 1});
     }
     const std::size_t count = level.Enemies.size();
     if (present < count) {
@@ -274,6 +269,7 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
     for (std::size_t j = 0; j < Record.Enemies.size(); ++j) {
         const TEnemi& enemy = *Record.Enemies[j];
         const int line = Level.Enemies[j].Line;
+        const std::size_t found = Warnings.size();
         const std::string who = EnemyName(j);
         const int width = enemy.Bitmap->Width();
         const int height = enemy.Bitmap->Height();
@@ -301,6 +297,9 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                                           " pixels a tick, more than its picture's shorter side (" +
                                           std::to_string(std::min(width, height)) +
                                           "): it can pass through the player"});
+        }
+        for (std::size_t i = found; i < Warnings.size(); ++i) {
+            Warnings[i].Enemy = j + 1;
         }
     }
 }
@@ -346,6 +345,14 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
 
 } // namespace
 
+LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
+    if (!Failure.InvalidNumber.empty()) {
+        return {Failure.Line,
+                Failure.Message + ": \"" + VisibleText(Failure.InvalidNumber) + "\"."};
+    }
+    return {Failure.Line, BoxText(Failure.Message)};
+}
+
 std::string VisibleText(std::string_view Text) {
     const std::size_t first = Text.find_first_not_of(' ');
     const std::size_t last = Text.find_last_not_of(' ');
@@ -378,38 +385,60 @@ std::string VisibleText(std::string_view Text) {
     return out;
 }
 
-LevelCheckResult CheckLevel(const std::string& FileName) {
-    const LevelReading reading = ReadLevelFile(FileName, PastTheEnemies::Look);
-    const std::filesystem::path path(FileName);
-    const std::string folder = path.parent_path().string();
-    const std::string bareName = path.filename().string();
+namespace {
 
+// The check of what was read from a level file named BareName in Folder.
+LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Folder,
+                              const std::string& BareName) {
     THra record(0, 0, nullptr);
     record.Phase = phase::CountdownStart;
-    record.LevelFile = bareName;
+    record.LevelFile = BareName;
     std::uint32_t seed = 0; // any places serve: the check looks at no food's place
     LevelLoadStep step = LevelLoadStep::Reading;
     LevelCheckResult result;
     std::optional<LevelFinding> failure;
     try {
-        BuildLevel(record, reading, folder, seed, step);
-        failure = CountdownFailure(folder);
+        BuildLevel(record, Reading, Folder, seed, step);
+        failure = CountdownFailure(Folder);
     } catch (const Exception& error) {
-        failure = Failure(error, step, reading);
+        failure = Failure(error, step, Reading);
     }
-    CheckEncoding(reading.Document, result.Warnings);
+    CheckEncoding(Reading.Document, result.Warnings);
     if (failure) {
         result.Failure = *failure;
     } else {
         result.Loaded = true;
-        for (LevelFinding& warning : Warnings(record, reading)) {
+        for (LevelFinding& warning : Warnings(record, Reading)) {
             result.Warnings.push_back(std::move(warning));
         }
     }
-    if (!HasLevelNumber(bareName) && step != LevelLoadStep::LevelNumber) {
+    if (!HasLevelNumber(BareName) && step != LevelLoadStep::LevelNumber) {
         result.Warnings.push_back({0, NoLevelNumber});
     }
     std::stable_sort(result.Warnings.begin(), result.Warnings.end(),
                      [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
     return result;
+}
+
+} // namespace
+
+LevelCheckResult CheckLevel(const std::string& FileName) {
+    const std::filesystem::path path(FileName);
+    return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look),
+                        path.parent_path().string(), path.filename().string());
+}
+
+LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
+                            const std::string& FileName) {
+    std::string text;
+    try {
+        text = WriteLevel(Level);
+    } catch (const std::invalid_argument& error) {
+        LevelCheckResult result;
+        result.Failure = {0, std::string("the level cannot be saved: ") + error.what() + "."};
+        return result;
+    }
+    MemorySource source(std::move(text));
+    return CheckReading(ReadLevel(source), Folder,
+                        std::filesystem::path(FileName).filename().string());
 }

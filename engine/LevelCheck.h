@@ -5,14 +5,19 @@
 // game does it, its pictures and the countdown's looked up beside the file, and then looked
 // over for what loads but plays badly.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct LevelDocument;
+struct LevelReadFailure;
 
 // Something the check has to say about one line of a level file.
 struct LevelFinding {
     int Line = 0; // from 1; 0 when it belongs to no line (the file itself, its name)
     std::string Text;
+    std::size_t Enemy = 0; // the enemy it is about, from 1 as the text counts them; 0 for none
 };
 
 struct LevelCheckResult {
@@ -29,6 +34,15 @@ struct LevelCheckResult {
 // food's value comes from the file's bare name, as in the game, which plays the level from
 // its own folder.
 LevelCheckResult CheckLevel(const std::string& FileName);
+
+// Checks Level as the file that WriteLevel makes of it would be checked, were it saved as
+// FileName in Folder (the working folder when empty), without writing anything: the lines
+// are that file's.
+LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
+                            const std::string& FileName);
+
+// What the check says of a level file that could not be read: its line and the reason.
+LevelFinding ReadingFailure(const LevelReadFailure& Failure);
 
 // Text as the check shows it: control bytes, bytes that are not UTF-8, characters that show
 // nothing (a byte order mark, a no-break or zero-width space) and blanks at either end are

@@ -98,10 +98,11 @@ $err
 $want_err"
 }
 
-help="Usage: kryolana [options] [FOLDER | --check FILE...]
+help="Usage: kryolana [options] [FOLDER | --check FILE... | --edit FILE | --play FILE]
 Kryolana, a small arcade game: eat the food, dodge the ice.
 kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files.
+and sounds in FOLDER; kryolana --check FILE... checks level files;
+kryolana --edit FILE edits one.
 
 Options:
   -h, --help     Displays help on commandline options.
@@ -110,6 +111,10 @@ Options:
   --check        Check the level files FILE... the way the game loads them, and
                  play nothing: one line for each, OK or the error, then the
                  warnings.
+  --edit         Edit the level FILE in the level editor; a new file starts
+                 from the pictures in its folder.
+  --play         Play the level FILE at once: the game plays the levels of
+                 FILE's folder, starting with this one.
 
 Arguments:
   FOLDER         A folder of levels to play, with level0.txt."
@@ -129,6 +134,17 @@ expect "a folder without level0.txt" 2 "" \
     "kryolana: ../no levels: no level0.txt here, so no levels to play" "../no levels"
 expect "two folders" 2 "" "kryolana: one folder of levels at most" "$l" "$l"
 expect "--check without files" 2 "" "kryolana: --check needs the level files to check" --check
+expect "--play of a missing level" 2 "" "kryolana: $l/level9.txt: no such level file" \
+    --play "$l/level9.txt"
+expect "--play of a level without a number" 2 "" \
+    "kryolana: $l/levelx.txt: the game plays only levels named level<N>.txt, such as level11.txt" \
+    --play "$l/levelx.txt"
+printf 'floe.bmp\n0\nfish.bmp\npenguin.bmp\nsnowball.bmp\n0\n' >"$work/no levels/level1.txt"
+expect "--play without level0.txt" 2 "" \
+    "kryolana: ../no levels/level1.txt: no level0.txt beside it: a folder of levels needs one, shown behind the title" \
+    --play "../no levels/level1.txt"
+expect "--edit with more" 2 "" "kryolana: --edit and --play take one level file and nothing else" \
+    --edit "$l/level1.txt" "$l"
 # Options the program does not know are refused before anything asks for a display; the
 # window system's own, such as -platform, are left to it (see the games played below).
 unknown="kryolana: Unknown option 'bogus'.

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The level editor while an enemy is dragged: each move of the pointer rebuilds the scene
+// from the level, draws it, flies the paths of every enemy over the next five seconds by the
+// game's own tick, paints them over the scene, and checks the level as it stands. Here with
+// 100 enemies (far more than a level has), each part alone and the whole redraw; a frame of
+// a 60 Hz screen is 16.7 ms.
+
+#include "engine/LevelCheck.h"
+#include "engine/LevelDocument.h"
+#include "engine/LevelPreview.h"
+#include "platform/TCanvas.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempDir.h"
+#include "ui/editor/EditorField.h"
+#include "ui/editor/LevelEditorWindow.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int EnemyCount = 100;
+constexpr int SpriteSize = 20;
+constexpr TColor Key = 0x00FF00FF;
+
+// A level of EnemyCount enemies spread over the field, at many headings and speeds.
+LevelDocument HundredEnemies() {
+    LevelDocument level;
+    level.Background = "back.bmp";
+    level.FoodCount = 8;
+    level.Food = "food.bmp";
+    level.Player = "player.bmp";
+    level.Enemy = "enemy.bmp";
+    for (int i = 0; i < EnemyCount; ++i) {
+        level.Enemies.push_back({(i * 97) % 380, (i * 61) % 380, (i * 37) % 360 + 1, 1 + i % 4});
+    }
+    return level;
+}
+
+void WritePictures() {
+    WriteBmp24("back.bmp", FieldSize, FieldSize, 0x00806040);
+    for (const char* name :
+         {"food.bmp", "player.bmp", "enemy.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
+        TempDir::Write(name, KeyedBmp24(SpriteSize, SpriteSize, 0x000000FF, Key));
+    }
+}
+
+std::vector<QSize> Sizes() {
+    return std::vector<QSize>(EnemyCount, QSize(SpriteSize, SpriteSize));
+}
+
+// Every path flown afresh, as when a level is opened.
+void FlightPathsAll(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    const LevelDocument level = HundredEnemies();
+    for (auto _ : State) {
+        State.PauseTiming();
+        LevelPreview preview;
+        preview.Build(level, "", "level1.txt");
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
+    }
+}
+
+// One enemy dragged: its path is flown again, the others' are kept.
+void FlightPathsDragging(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    LevelDocument level = HundredEnemies();
+    LevelPreview preview;
+    preview.Build(level, "", "level1.txt");
+    preview.Paths(LevelEditorWindow::PathTicks);
+    int move = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        level.Enemies[0].X = 10 + move++ % 300;
+        preview.Build(level, "", "level1.txt");
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
+    }
+}
+
+void PaintedPaths(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    LevelPreview preview;
+    preview.Build(HundredEnemies(), "", "level1.txt");
+    const auto paths = preview.Paths(LevelEditorWindow::PathTicks);
+    QImage frame(FieldSize, FieldSize, QImage::Format_RGB32);
+    for (auto _ : State) {
+        QPainter painter(&frame);
+        PaintPaths(painter, paths, Sizes(), 0);
+    }
+}
+
+void InMemoryCheck(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    const LevelDocument level = HundredEnemies();
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(CheckLevel(level, "", "level1.txt"));
+    }
+}
+
+// The scene rebuilt by the game's loader from the level and drawn by the game's drawing.
+void SceneRebuilt(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    const LevelDocument level = HundredEnemies();
+    TCanvas canvas(FieldSize, FieldSize);
+    LevelPreview preview(&canvas);
+    for (auto _ : State) {
+        preview.Build(level, "", "level1.txt");
+        preview.Draw();
+    }
+}
+
+// What one move of a drag costs the editor, from the level to the pixels: the scene rebuilt
+// and drawn, the paths, the check and the paths painted over the scene.
+void WholeRedraw(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    LevelDocument level = HundredEnemies();
+    TCanvas canvas(FieldSize, FieldSize);
+    LevelPreview preview(&canvas);
+    QImage frame(FieldSize, FieldSize, QImage::Format_RGB32);
+    int move = 0;
+    for (auto _ : State) {
+        level.Enemies[0].X = 10 + move++ % 300;
+        preview.Build(level, "", "level1.txt");
+        preview.Draw();
+        const auto paths = preview.Paths(LevelEditorWindow::PathTicks);
+        benchmark::DoNotOptimize(CheckLevel(level, "", "level1.txt"));
+        QPainter painter(&frame);
+        painter.drawImage(0, 0,
+                          QImage(reinterpret_cast<const uchar*>(canvas.Bits()), FieldSize,
+                                 FieldSize, canvas.BytesPerLine(), QImage::Format_RGB32));
+        PaintPaths(painter, paths, Sizes(), 0);
+    }
+}
+
+} // namespace
+
+BENCHMARK(FlightPathsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlightPathsDragging)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK(InMemoryCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneRebuilt)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeRedraw)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char* argv[]) {
+    // QPainter's text and path drawing wants an application of the GUI kind, no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nWholeRedraw is the time per redraw while dragging one of %d enemies, paths "
+                "of %d ticks; FlightPathsAll flies every path afresh. A 60 Hz frame is 16.7 ms.\n",
+                EnemyCount, LevelEditorWindow::PathTicks);
+    return 0;
+}

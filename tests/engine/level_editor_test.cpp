@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/LevelEditor.h"
+
+#include "engine/LevelCheck.h"
+#include "engine/LevelDocument.h"
+#include "engine/LevelPreview.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TColor Key = 0x00FF00FF;
+constexpr TColor Blue = 0x00FF0000;
+constexpr TColor Red = 0x000000FF;
+
+// A sprite with a ground of the transparent colour round a figure, as an author draws one.
+std::string Sprite(int Side, TColor Colour) {
+    std::vector<TColor> pixels(std::size_t(Side) * Side, Key);
+    for (int y = 2; y < Side - 2; ++y) {
+        for (int x = 2; x < Side - 2; ++x) {
+            pixels[std::size_t(y) * Side + x] = Colour;
+        }
+    }
+    return Bmp24(Side, Side, pixels);
+}
+
+void WritePictures() {
+    WriteBmp24("ice.bmp", 400, 400, Blue);
+    TempDir::Write("fish.bmp", Sprite(20, Red));
+    TempDir::Write("penguin.bmp", Sprite(20, Red));
+    TempDir::Write("snowball.bmp", Sprite(20, Red));
+    for (const char* countdown : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
+        TempDir::Write(countdown, Sprite(40, Red));
+    }
+}
+
+const LevelText Plain{
+    "ice.bmp",     5, {{24, 40, 135, 2}, {330, 150, 250, 3}}, "fish.bmp", "penguin.bmp",
+    "snowball.bmp"};
+
+std::string Bytes(const std::string& Name) {
+    return TempDir::Read(Name).value_or("<unreadable>");
+}
+
+} // namespace
+
+// Each kind of edit, then undo back to the file's level one step at a time and redo forward
+// again: every state on the way comes back exactly, the selection with it.
+TEST(LevelEditor, EveryEditUndoesAndRedoes) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure();
+    EXPECT_FALSE(editor.Modified());
+
+    const std::vector<std::function<void()>> edits = {
+        [&] { editor.AddEnemy(100, 120); },
+        [&] { editor.MoveEnemy(0, 50, 60); },
+        [&] { editor.TurnEnemy(2, 45); },
+        [&] { editor.SetSpeed(1, 4); },
+        [&] { editor.DeleteEnemy(0); },
+        [&] { editor.SetPicture(PictureRole::Enemy, "fish.bmp"); },
+        [&] { editor.SetFoodCount(12); },
+    };
+    std::vector<LevelDocument> documents{editor.Document()};
+    std::vector<std::optional<std::size_t>> selections{editor.Selection()};
+    for (const auto& edit : edits) {
+        edit();
+        documents.push_back(editor.Document());
+        selections.push_back(editor.Selection());
+    }
+    const LevelDocument& last = documents.back();
+    ASSERT_EQ(last.Enemies.size(), 2u);
+    EXPECT_EQ(last.Enemies[0], (LevelEnemy{330, 150, 250, 4}));
+    EXPECT_EQ(last.Enemies[1], (LevelEnemy{100, 120, 45, 2}));
+    EXPECT_EQ(last.Enemy, "fish.bmp");
+    EXPECT_EQ(last.FoodCount, 12);
+    EXPECT_EQ(editor.Selection(), 0u); // the enemy that took the deleted one's place
+
+    for (std::size_t step = edits.size(); step-- > 0;) {
+        ASSERT_TRUE(editor.CanUndo());
+        editor.Undo();
+        EXPECT_EQ(editor.Document(), documents[step]) << "after undoing edit " << step;
+        EXPECT_EQ(editor.Selection(), selections[step]) << "after undoing edit " << step;
+    }
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(editor.Modified());
+    for (std::size_t step = 1; step <= edits.size(); ++step) {
+        ASSERT_TRUE(editor.CanRedo());
+        editor.Redo();
+        EXPECT_EQ(editor.Document(), documents[step]) << "after redoing edit " << step;
+        EXPECT_EQ(editor.Selection(), selections[step]) << "after redoing edit " << step;
+    }
+    EXPECT_FALSE(editor.CanRedo());
+    EXPECT_TRUE(editor.Modified());
+}
+
+// A drag is one step, however many moves it makes; one that moves nothing is none; a new
+// edit after an undo drops what could have been redone.
+TEST(LevelEditor, GestureIsOneStepAndNewEditDropsRedo) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+
+    editor.BeginGesture();
+    for (int x = 25; x <= 35; ++x) {
+        editor.MoveEnemy(0, x, 40);
+    }
+    editor.EndGesture();
+    editor.BeginGesture();
+    editor.MoveEnemy(1, 330, 150); // where it stands already
+    editor.EndGesture();
+    EXPECT_EQ(editor.Document().Enemies[0].X, 35);
+    editor.Undo();
+    EXPECT_EQ(editor.Document().Enemies[0].X, 24);
+    EXPECT_FALSE(editor.CanUndo());
+
+    editor.TurnEnemy(1, 200);
+    EXPECT_FALSE(editor.CanRedo());
+}
+
+// A new enemy flies like the selected one, so that a row of them is quick to make.
+TEST(LevelEditor, NewEnemyFliesLikeTheSelectedOne) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+    EXPECT_EQ(editor.AddEnemy(10, 10), 2u);
+    EXPECT_EQ(editor.Document().Enemies[2], (LevelEnemy{10, 10, NewEnemyAngle, NewEnemySpeed}));
+    editor.Select(1);
+    editor.AddEnemy(20, 20);
+    EXPECT_EQ(editor.Document().Enemies[3], (LevelEnemy{20, 20, 250, 3}));
+    EXPECT_EQ(editor.Selection(), 3u);
+    EXPECT_THROW(editor.Select(4), std::out_of_range);
+    EXPECT_THROW(editor.MoveEnemy(4, 0, 0), std::out_of_range);
+}
+
+// Saving writes what the level writer writes, and the level is unmodified until the next
+// edit; a file that already has that form comes back byte for byte.
+TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    const std::string before = Bytes("level1.txt");
+    {
+        LevelEditor editor("level1.txt");
+        EXPECT_TRUE(editor.OpenNote().empty()) << editor.OpenNote();
+        editor.Save();
+        EXPECT_EQ(Bytes("level1.txt"), before);
+        editor.TurnEnemy(0, 100);
+        EXPECT_TRUE(editor.Modified());
+        editor.Save();
+        EXPECT_FALSE(editor.Modified());
+        EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+    }
+    LevelEditor again("level1.txt");
+    EXPECT_EQ(again.Document().Enemies[0].Angle, 100);
+    // Nothing is left behind beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& N) { return N.find("saving") != N.npos; }),
+              0);
+}
+
+// Our own levels, opened and saved, are the same bytes.
+TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
+    TempDir dir;
+    int levels = 0;
+    for (const auto& entry : fs::directory_iterator(KRYOLANA_DATA_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("level") || !name.ends_with(".txt")) {
+            continue;
+        }
+        ++levels;
+        fs::copy_file(entry.path(), name);
+        LevelEditor editor(name);
+        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure();
+        editor.Save();
+        EXPECT_EQ(Bytes(name), TempDir::Read(entry.path())) << name;
+    }
+    EXPECT_GT(levels, 0);
+}
+
+// A file written by hand, with notes and CR LF line ends, reads as ever, and the author is
+// told that saving writes it afresh.
+TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
+    TempDir dir;
+    WritePictures();
+    TempDir::Write("level1.txt", "ice.bmp\r\n5 pieces\r\nfish.bmp\r\npenguin.bmp\r\nsnowball.bmp"
+                                 "\r\n1\r\n24 40 135 2 the first\r\n");
+    LevelEditor editor("level1.txt");
+    ASSERT_TRUE(editor.Editable());
+    EXPECT_NE(editor.OpenNote().find("afresh"), std::string::npos) << editor.OpenNote();
+    EXPECT_EQ(editor.Document().Enemies, (std::vector<LevelEnemy>{{24, 40, 135, 2}}));
+}
+
+// A file that does not read opens with the reason and its line, cannot be edited or saved,
+// and keeps every byte.
+TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
+    TempDir dir;
+    WritePictures();
+    const std::string text = "ice.bmp\n5\nfish.bmp\npenguin.bmp\nsnowball.bmp\n1\n24 4O 135 2\n";
+    TempDir::Write("level1.txt", text);
+    LevelEditor editor("level1.txt");
+    EXPECT_FALSE(editor.Editable());
+    EXPECT_EQ(editor.OpenFailure().rfind("Line 7: Invalid numeric input: \"4O\".", 0), 0u)
+        << editor.OpenFailure();
+    EXPECT_FALSE(editor.Modified());
+    EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
+    EXPECT_THROW(editor.Save(), std::runtime_error);
+    EXPECT_EQ(Bytes("level1.txt"), text);
+
+    LevelEditor folder("nowhere/level1.txt");
+    EXPECT_EQ(folder.OpenFailure(), "There is no folder nowhere.");
+}
+
+// A save that fails says why and leaves the editor on its file, with its changes unsaved.
+TEST(LevelEditor, FailedSaveAsKeepsTheFileAndTheChanges) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+    editor.SetFoodCount(9);
+    try {
+        editor.SaveAs("nowhere/level2.txt");
+        FAIL() << "saved into a folder that does not exist";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot write nowhere/level2.txt: No such file or directory");
+    }
+    EXPECT_EQ(editor.FileName(), "level1.txt");
+    EXPECT_TRUE(editor.Modified());
+    editor.SaveAs("level2.txt");
+    EXPECT_EQ(editor.FileName(), "level2.txt");
+    EXPECT_FALSE(editor.Modified());
+    EXPECT_EQ(Bytes("level1.txt"), Plain.Contents());
+}
+
+// A new file takes a 400 by 400 picture as background and the small ones, but the
+// countdown's, as sprites; saved at once, it is a level the check accepts.
+TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
+    TempDir dir;
+    WritePictures();
+    WriteBmp24("huge.bmp", 500, 500, Blue);
+    LevelEditor editor("level3.txt");
+    ASSERT_TRUE(editor.Editable());
+    EXPECT_TRUE(editor.Modified());
+    const LevelDocument& level = editor.Document();
+    EXPECT_EQ(level.Background, "ice.bmp");
+    EXPECT_EQ(level.Player, "fish.bmp");
+    EXPECT_EQ(level.Food, "penguin.bmp");
+    EXPECT_EQ(level.Enemy, "snowball.bmp");
+    EXPECT_EQ(level.FoodCount, NewLevelFoodCount);
+    EXPECT_FALSE(fs::exists("level3.txt")); // nothing is written before Save
+    editor.Save();
+    const LevelCheckResult check = CheckLevel("level3.txt");
+    EXPECT_TRUE(check.Loaded) << check.Failure.Text;
+    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text;
+}
+
+// With levels in the folder, a new one takes the pictures of the last of them that loads.
+TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
+    TempDir dir;
+    WritePictures();
+    LevelText{"ice.bmp", 1, {}, "snowball.bmp", "fish.bmp", "penguin.bmp"}.Write("level2.txt");
+    LevelText{"ice.bmp", 1, {}, "gone.bmp"}.Write("level7.txt"); // a picture is missing
+    LevelText{"ice.bmp", 1, {}}.Write("notes.txt");
+    LevelEditor editor("level8.txt");
+    EXPECT_EQ(editor.Document().Food, "snowball.bmp");
+    EXPECT_EQ(editor.Document().Player, "fish.bmp");
+    EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
+    EXPECT_EQ(editor.OpenNote(), "A new level, with the pictures of level2.txt.");
+}
+
+TEST(LevelEditor, FolderWithoutPicturesSaysSo) {
+    TempDir dir;
+    LevelEditor editor("level1.txt");
+    EXPECT_TRUE(editor.Editable());
+    EXPECT_EQ(editor.OpenNote().rfind("This folder holds no pictures", 0), 0u);
+    EXPECT_FALSE(CheckLevel(editor.Document(), "", "level1.txt").Loaded);
+}
+
+// The check of a level in memory is the check of the file it saves as, and each finding
+// about an enemy names it.
+TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
+    TempDir dir;
+    WritePictures();
+    TempDir::Write("fish.bmp ", Sprite(20, Red));
+    LevelText{"ice.bmp",
+              2,
+              {{24, 40, 90, 2}, {195, 195, 45, 2}, {40, 300, 135, 30}},
+              "fish.bmp ",
+              "penguin.bmp",
+              "snowball.bmp"}
+        .Write("level4.txt");
+    LevelEditor editor("level4.txt");
+    const LevelCheckResult inMemory = CheckLevel(editor.Document(), "", "level4.txt");
+    const LevelCheckResult onDisk = CheckLevel("level4.txt");
+    ASSERT_TRUE(inMemory.Loaded);
+    ASSERT_EQ(inMemory.Warnings.size(), onDisk.Warnings.size());
+    std::vector<std::size_t> enemies;
+    for (std::size_t i = 0; i < onDisk.Warnings.size(); ++i) {
+        EXPECT_EQ(inMemory.Warnings[i].Line, onDisk.Warnings[i].Line);
+        EXPECT_EQ(inMemory.Warnings[i].Text, onDisk.Warnings[i].Text);
+        enemies.push_back(inMemory.Warnings[i].Enemy);
+    }
+    EXPECT_EQ(enemies, (std::vector<std::size_t>{0, 1, 2, 3}));
+
+    editor.SetPicture(PictureRole::Player, "gone.bmp");
+    const LevelCheckResult missing = CheckLevel(editor.Document(), "", "level4.txt");
+    EXPECT_FALSE(missing.Loaded);
+    EXPECT_EQ(missing.Failure.Line, 4);
+    EXPECT_EQ(missing.Failure.Text, "Cannot open file gone.bmp.");
+}
+
+TEST(LevelEditor, WhyNotPlayable) {
+    TempDir dir;
+    fs::create_directory("set");
+    fs::create_directory("bare");
+    for (const char* name :
+         {"set/level0.txt", "set/Level12.TXT", "set/mine.txt", "bare/level1.txt"}) {
+        TempDir::Write(name, "");
+    }
+    struct Case {
+        const char* file;
+        const char* starts;
+    };
+    for (const Case& c : {Case{"set/Level12.TXT", ""}, Case{"set/level0.txt", ""},
+                          Case{"set/mine.txt", "the game plays only levels named level<N>.txt"},
+                          Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
+                          Case{"set/level5.txt", "no such level file"},
+                          Case{"bare/level1.txt", "no level0.txt beside it"}}) {
+        EXPECT_EQ(WhyNotPlayable(c.file).rfind(c.starts, 0), 0u)
+            << c.file << ": " << WhyNotPlayable(c.file);
+    }
+}
+
+// The preview flies the enemies by the game's own tick, bounces included, and leaves them
+// where they were; Play's ticks and the rewind bring them back to their start.
+TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
+    TempDir dir;
+    WritePictures();
+    LevelDocument level;
+    level.Background = "ice.bmp";
+    level.FoodCount = 5;
+    level.Food = "fish.bmp";
+    level.Player = "penguin.bmp";
+    level.Enemy = "snowball.bmp";
+    level.Enemies = {{372, 100, 90, 5}, {100, 3, 0, 5}};
+    TCanvas canvas(400, 400);
+    LevelPreview preview(&canvas);
+    ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
+    EXPECT_TRUE(preview.Record().Foods.empty());
+    preview.Draw();
+    EXPECT_EQ(canvas.Pixels(382, 110), Red);
+    EXPECT_EQ(canvas.Pixels(210, 210), Red); // the player at its start
+
+    const auto paths = preview.Paths(3);
+    // Band 0..380: 377, then 382 folds to 378 with the heading reversed, then 373.
+    EXPECT_EQ(paths[0], (std::vector<FieldPoint>{{372, 100}, {377, 100}, {378, 100}, {373, 100}}));
+    EXPECT_EQ(paths[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}, {100, 7}, {100, 12}}));
+    EXPECT_EQ(preview.Record().Enemies[0]->X, 372);
+    EXPECT_EQ(preview.Record().Enemies[0]->Angle, 90);
+
+    preview.Tick();
+    preview.Tick();
+    EXPECT_EQ(preview.Record().Enemies[0]->Angle, 270);
+    preview.Rewind();
+    EXPECT_EQ(preview.Record().Enemies[0]->X, 372);
+    EXPECT_EQ(preview.Record().Enemies[0]->Angle, 90);
+    EXPECT_EQ(preview.Record().Enemies[1]->Y, 3);
+
+    // A path is flown again whenever what it depends on changes: here the speed, the span.
+    level.Enemies[0].Speed = 1;
+    ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
+    EXPECT_EQ(preview.Paths(3)[0],
+              (std::vector<FieldPoint>{{372, 100}, {373, 100}, {374, 100}, {375, 100}}));
+    EXPECT_EQ(preview.Paths(1)[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}}));
+
+    level.Enemy = "gone.bmp";
+    EXPECT_EQ(preview.Build(level, "", "level1.txt"), "Cannot open file gone.bmp");
+    EXPECT_TRUE(preview.Paths(3).empty());
+}

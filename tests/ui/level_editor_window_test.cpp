@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The level editor's window on the offscreen platform: the mouse on the field, the boxes
+// beside it, the check's findings, closing with unsaved changes, and F5.
+
+#include "ui/editor/LevelEditorWindow.h"
+
+#include "engine/LevelDocument.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/UiFixture.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Press(QWidget* Field, QEvent::Type Type, QPoint At) {
+    const Qt::MouseButtons held =
+        Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(Type, QPointF(At), Field->mapToGlobal(QPointF(At)),
+                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(Field, &event);
+}
+
+void Click(QWidget* Field, QPoint At) {
+    Press(Field, QEvent::MouseButtonPress, At);
+    Press(Field, QEvent::MouseButtonRelease, At);
+}
+
+void Drag(QWidget* Field, QPoint From, QPoint To) {
+    Press(Field, QEvent::MouseButtonPress, From);
+    Press(Field, QEvent::MouseMove, (From + To) / 2);
+    Press(Field, QEvent::MouseMove, To);
+    Press(Field, QEvent::MouseButtonRelease, To);
+}
+
+class EditorWindowTest : public ::testing::Test {
+protected:
+    EditorWindowTest() {
+        WritePictures(); // 40 by 40 backgrounds and sprites of 10 by 10
+        WriteBmp24("field.bmp", 400, 400, IntroBack);
+        LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write("level0.txt");
+    }
+
+    void Open(const std::string& File) {
+        window = std::make_unique<LevelEditorWindow>(File);
+        window->AskToSave = [this](const QString& Name) {
+            asked.push_back(Name.toStdString());
+            return answer;
+        };
+        window->ShowError = [this](const QString& Text) { errors.push_back(Text.toStdString()); };
+        window->StartGame = [this](const QString& Program, const QStringList& Arguments) {
+            started.push_back(Program.toStdString() + " " + Arguments.join(' ').toStdString());
+            return true;
+        };
+    }
+
+    // Closes the window as its close box would; whether it went.
+    bool Close() {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window.get(), &event);
+        return event.isAccepted();
+    }
+
+    TempDir dir;
+    std::unique_ptr<LevelEditorWindow> window;
+    LevelEditorWindow::Answer answer = LevelEditorWindow::Answer::Cancel;
+    std::vector<std::string> asked, errors, started;
+};
+
+} // namespace
+
+// A click adds an enemy centred on the pointer, drawn by the game's drawing with its path;
+// dragging the handle turns it, dragging the enemy moves it, and each is one step of undo.
+TEST_F(EditorWindowTest, ClickAddsDragTurnsAndMoves) {
+    Open("level1.txt");
+    EditorField* field = window->field;
+    Click(field, {100, 80});
+    const auto& enemies = window->Editor().Document().Enemies;
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0], (LevelEnemy{95, 75, 135, 2}));
+    EXPECT_EQ(field->Canvas()->Pixels(100, 80), EnemyColour);
+    EXPECT_EQ(window->Preview().Record().Enemies.size(), 1u);
+    EXPECT_EQ(window->xBox->value(), 95);
+
+    const QPoint handle = *field->HandleCentre();
+    EXPECT_EQ(handle, QPoint(128, 108)); // 40 pixels from the centre along 135
+    Drag(field, handle, {140, 40});      // straight up and to the right of the centre
+    EXPECT_EQ(enemies[0].Angle, 45);
+    EXPECT_EQ(window->headingBox->value(), 45);
+
+    Drag(field, {98, 78}, {198, 78}); // held off centre, it keeps that hold
+    EXPECT_EQ(enemies[0].X, 195);
+    EXPECT_EQ(enemies[0].Y, 75);
+
+    window->Undo();
+    EXPECT_EQ(enemies[0], (LevelEnemy{95, 75, 45, 2}));
+    window->Undo();
+    EXPECT_EQ(enemies[0].Angle, 135);
+    window->Undo();
+    EXPECT_TRUE(enemies.empty());
+}
+
+// The numbers typed into the boxes go to the selected enemy; its path follows at once.
+TEST_F(EditorWindowTest, TypedNumbersEditTheSelectedEnemy) {
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write("level1.txt");
+    Open("level1.txt");
+    window->enemyList->setCurrentRow(1);
+    EXPECT_EQ(window->Editor().Selection(), 1u);
+    window->speedBox->setValue(0);
+    window->xBox->setValue(250);
+    window->headingBox->setValue(90);
+    EXPECT_EQ(window->Editor().Document().Enemies[1], (LevelEnemy{250, 300, 90, 0}));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), "level1.txt[*] - Kryolana level editor");
+}
+
+// What the check says shows beside the field as the level changes, and a finding about an
+// enemy selects it.
+TEST_F(EditorWindowTest, FindingsFollowTheEditsAndPointAtTheirEnemy) {
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write("level1.txt");
+    Open("level1.txt");
+    EXPECT_TRUE(window->Check().Loaded);
+    window->enemyList->setCurrentRow(0);
+    window->Editor().MoveEnemy(0, 198, 198);
+    window->headingBox->setValue(90);
+    std::vector<std::string> shown;
+    int onEnemy = -1;
+    for (int i = 0; i < window->findingsList->count(); ++i) {
+        const std::string text = window->findingsList->item(i)->text().toStdString();
+        if (text.find("enemy 1") != std::string::npos) {
+            shown.push_back(text);
+        }
+        if (text.find("starts on the player") != std::string::npos) {
+            onEnemy = i;
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Line 7: warning: enemy 1 flies straight along an edge (heading 90)",
+                         "Line 7: warning: enemy 1 starts on the player, who starts at 200,200"}));
+    window->enemyList->setCurrentRow(1);
+    window->findingsList->setCurrentRow(onEnemy);
+    EXPECT_EQ(window->Editor().Selection(), 0u);
+
+    window->enemyBox->setCurrentIndex(window->enemyBox->findText("back0.bmp"));
+    emit window->enemyBox->activated(window->enemyBox->currentIndex());
+    EXPECT_EQ(window->Editor().Document().Enemy, "back0.bmp");
+    window->Undo();
+    window->Editor().SetPicture(PictureRole::Player, "gone.bmp");
+    window->Redo(); // nothing to redo after a new edit; the view catches up all the same
+    EXPECT_FALSE(window->Check().Loaded);
+    EXPECT_EQ(window->findingsList->item(0)->text().toStdString(),
+              "Line 4: error: Cannot open file gone.bmp.");
+}
+
+// Closing with unsaved changes asks: Cancel keeps the window and writes nothing, Save writes
+// the level; with nothing unsaved it closes without asking.
+TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks) {
+    Open("level1.txt");
+    Click(window->field, {300, 60});
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(asked, std::vector<std::string>{"level1.txt"});
+    EXPECT_FALSE(TempDir::Read("level1.txt"));
+
+    answer = LevelEditorWindow::Answer::Save;
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(TempDir::Read("level1.txt"), WriteLevel(window->Editor().Document()));
+    asked.clear();
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(asked.empty());
+}
+
+// F5 saves and starts our own program on the level; a level the game cannot play by itself
+// says why and starts nothing.
+TEST_F(EditorWindowTest, PlayInTheGameSavesAndStartsTheGame) {
+    Open("level2.txt");
+    window->PlayInGame();
+    EXPECT_FALSE(window->isWindowModified());
+    const QString file = QFileInfo("level2.txt").absoluteFilePath();
+    EXPECT_EQ(started,
+              std::vector<std::string>{
+                  (QCoreApplication::applicationFilePath() + " --play " + file).toStdString()});
+    EXPECT_TRUE(errors.empty());
+
+    started.clear();
+    Open("mine.txt");
+    window->PlayInGame();
+    EXPECT_TRUE(TempDir::Read("mine.txt")); // saved first, all the same
+    EXPECT_TRUE(started.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Cannot play mine.txt in the game: the game plays only levels named "
+                         "level<N>.txt, such as level11.txt.");
+}
+
+// A file the editor cannot read opens with the reason shown and nothing to edit, and is left
+// as it was.
+TEST_F(EditorWindowTest, UnreadableFileShowsWhyAndIsLeftAlone) {
+    const std::string text = "field.bmp\nthree\nfood.bmp\n";
+    TempDir::Write("level1.txt", text);
+    Open("level1.txt");
+    EXPECT_EQ(
+        window->note->text().toStdString().rfind("Line 2: Invalid numeric input: \"three\".", 0),
+        0u);
+    EXPECT_FALSE(window->enemiesGroup->isEnabled());
+    EXPECT_FALSE(window->actionSave->isEnabled());
+    Click(window->field, {100, 100});
+    EXPECT_TRUE(window->Editor().Document().Enemies.empty());
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(TempDir::Read("level1.txt"), text);
+}

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/LevelCheck.h"
+#include "engine/LevelEditor.h"
+#include "engine/LevelPreview.h"
+#include "ui/editor/EditorField.h"
+#include "ui_LevelEditorWindow.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+// The level editor's window, `kryolana --edit FILE`: the field as the game will show the
+// level, with the enemies' flight paths over it; beside it the pictures, the food count, the
+// enemies with their numbers, and what the level check says of the level as it stands, each
+// finding about an enemy pointing at it. Every edit goes to the model (LevelEditor) and the
+// whole view is brought up to date from it; nothing is written except on Save.
+class LevelEditorWindow : public QMainWindow, public Ui_LevelEditorWindow {
+    Q_OBJECT
+public:
+    enum class Answer { Save, Discard, Cancel };
+
+    explicit LevelEditorWindow(const std::string& FileName, QWidget* Parent = nullptr);
+    ~LevelEditorWindow() override;
+
+    LevelEditor& Editor() { return editor_; }
+    const LevelPreview& Preview() const { return *preview_; }
+    const LevelCheckResult& Check() const { return check_; }
+
+    // How the window asks and tells, replaceable so that tests need no person at the screen:
+    // whether to save unsaved changes before closing; a failure or a refusal; and starting the
+    // game, false when it could not be started.
+    std::function<Answer(const QString& FileName)> AskToSave;
+    std::function<void(const QString& Text)> ShowError;
+    std::function<bool(const QString& Program, const QStringList& Arguments)> StartGame;
+
+    // The menu's commands.
+    bool Save();
+    bool SaveAs();
+    void PlayInGame();
+    void Undo();
+    void Redo();
+    void AddEnemy();
+    void DeleteEnemy();
+    // Flies the enemies at the game's 50 ticks a second, or stops them back at their start.
+    void Fly(bool On);
+
+    // How far ahead the paths on the field reach.
+    static constexpr int PathTicks = 5 * 50;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    template <typename Step> void Guarded(Step&& Handler);
+    void Connect();
+    void Refresh();
+    void ShowEnemies();
+    void ShowSelection();
+    void ShowPictures();
+    void ShowFindings();
+    void ListPictures();
+    QComboBox* BoxFor(PictureRole Role);
+    void SetEnemyValue(int Which, int Value);
+
+    LevelEditor editor_;
+    std::unique_ptr<LevelPreview> preview_;
+    LevelCheckResult check_;
+    QTimer* flight_ = nullptr;
+    std::vector<std::string> pictures_;  // the BMP files of the level's folder
+    std::map<std::string, QIcon> icons_; // their thumbnails
+    std::map<std::string, QSize> sizes_; // their sizes, for an enemy not drawn yet
+};
