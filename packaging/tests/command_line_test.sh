@@ -242,7 +242,8 @@ latin1=$'caf\xe9'
 mkdir "$work/$latin1"
 cp "$levels"/*.bmp "$levels/level0.txt" "$levels/level1.txt" "$work/$latin1/"
 play "$work/$latin1" "../$latin1"
-expect "a level in a folder named in Latin-1" 0 "../$latin1/level1.txt: OK" "" \
+# The check shows a byte that is not UTF-8 escaped, as it shows whatever cannot be seen.
+expect "a level in a folder named in Latin-1" 0 '../caf\xE9/level1.txt: OK' "" \
     --check "../$latin1/level1.txt"
 
 # A folder the player may not read says so. The superuser reads every folder, so then the
