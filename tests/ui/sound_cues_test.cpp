@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSoundEffect>
 
 #include <gtest/gtest.h>
 
@@ -54,5 +55,14 @@ TEST(QtSoundCues, BrokenAndHugeFilesNeverReachTheSoundLibrary) {
     for (const char* name : {"notify.wav", "chimes.wav", "chord.wav", "win.wav"}) {
         EXPECT_TRUE(cues.Source(name).isEmpty()) << name;
         cues.Play(name); // silence, and no error
+    }
+    // The good cue finishes loading before it goes: a sample still loading when its effect is
+    // destroyed is left to Qt's own thread, which a test process ending at once never runs.
+    QElapsedTimer patience;
+    patience.start();
+    for (QSoundEffect* effect : cues.findChildren<QSoundEffect*>()) {
+        while (effect->status() == QSoundEffect::Loading && patience.elapsed() < 120000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
     }
 }
