@@ -5,6 +5,7 @@
 #include "platform/BmpReader.h"
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
+#include "platform/Serial.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,7 @@ void TBitmap::Take(DecodedBmp Decoded) {
     height_ = Decoded.Height;
     monochrome_ = Decoded.BitsPerPixel == 1;
     pixels_ = std::move(Decoded.Pixels);
+    serial_ = NextSerial();
 }
 
 TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Colors) {
@@ -83,6 +85,7 @@ TBitmap TBitmap::FromColors(int Width, int Height, const std::vector<TColor>& Co
     for (TColor color : Colors) {
         picture.pixels_.push_back(ToPixel(color));
     }
+    picture.serial_ = NextSerial();
     return picture;
 }
 

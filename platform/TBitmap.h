@@ -41,6 +41,9 @@ public:
         return pixels_.data() + std::size_t(Y) * std::size_t(width_);
     }
     Pixel TransparentPixel() const { return ToPixel(TransparentColor()); }
+    // The same for a picture and its copies, new whenever pixels are loaded or made: two
+    // pictures with the same serial have the same size and pixels. 0 for one never loaded.
+    std::uint64_t Serial() const { return serial_; }
 
     bool Transparent = false; // the mark
 
@@ -54,4 +57,5 @@ private:
     int height_ = 0;
     bool monochrome_ = false;
     std::vector<Pixel> pixels_;
+    std::uint64_t serial_ = 0;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TCanvas.h"
 
+#include "platform/Serial.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +22,11 @@ struct Range {
     bool Empty() const { return Begin >= End; }
 };
 
-// The part of [Start, Start + Length) that lies inside [0, Limit). Sprites may sit anywhere an
+// The part of [Start, Start + Length) that lies inside [Low, High). Sprites may sit anywhere an
 // int reaches, so the end is worked out in 64 bits where Start + Length cannot overflow.
-Range ClipRun(int Start, std::int64_t Length, int Limit) {
-    const std::int64_t begin = std::max<std::int64_t>(Start, 0);
-    const std::int64_t end = std::min<std::int64_t>(std::int64_t{Start} + Length, Limit);
+Range ClipRun(int Start, std::int64_t Length, int Low, int High) {
+    const std::int64_t begin = std::max<std::int64_t>(Start, Low);
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{Start} + Length, High);
     if (begin >= end) {
         return {};
     }
@@ -55,6 +57,12 @@ void FillRun(Pixel* To, std::size_t Count, Pixel Colour) {
 
 } // namespace
 
+TRect TRect::operator&(const TRect& Other) const {
+    const TRect both{std::max(Left, Other.Left), std::max(Top, Other.Top),
+                     std::min(Right, Other.Right), std::min(Bottom, Other.Bottom)};
+    return both.Empty() ? TRect{} : both;
+}
+
 TCanvas::TCanvas(int Width, int Height) {
     if (Width < 0 || Height < 0) {
         throw std::invalid_argument("A canvas cannot have a negative size");
@@ -62,12 +70,14 @@ TCanvas::TCanvas(int Width, int Height) {
     width_ = Width;
     height_ = Height;
     pixels_.assign(std::size_t(Width) * std::size_t(Height), ToPixel(clWhite));
+    serial_ = NextSerial();
 }
 
 void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
-    const Range columns = ClipRun(Left, std::int64_t{Right} - Left, width_);
-    const Range rows = ClipRun(Top, std::int64_t{Bottom} - Top, height_);
-    if (!columns.Empty() && !rows.Empty()) {
+    const Range columns = ClipRun(Left, std::int64_t{Right} - Left, 0, width_);
+    const Range rows = ClipRun(Top, std::int64_t{Bottom} - Top, 0, height_);
+    const bool any = !columns.Empty() && !rows.Empty();
+    if (any) {
         const Pixel colour = ToPixel(Brush.Color);
         Pixel* const first = pixels_.data() + std::size_t(rows.Begin) * std::size_t(width_);
         if (columns.Begin == 0 && columns.End == width_) {
@@ -80,13 +90,19 @@ void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
             }
         }
     }
-    Changed();
+    Changed(any ? TRect{columns.Begin, rows.Begin, columns.End, rows.End} : TRect{});
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Picture) {
-    const Range columns = ClipRun(X, Picture.Width(), width_);
-    const Range rows = ClipRun(Y, Picture.Height(), height_);
-    if (!columns.Empty() && !rows.Empty()) {
+    Draw(X, Y, Picture, ClientRect());
+}
+
+void TCanvas::Draw(int X, int Y, const TBitmap& Picture, const TRect& Within) {
+    const TRect area = Within & ClientRect();
+    const Range columns = ClipRun(X, Picture.Width(), area.Left, area.Right);
+    const Range rows = ClipRun(Y, Picture.Height(), area.Top, area.Bottom);
+    const bool any = !columns.Empty() && !rows.Empty();
+    if (any) {
         // The clipped part lies inside the picture, so its offsets into it fit in an int.
         const int fromX = int(std::int64_t{columns.Begin} - X);
         const int count = columns.End - columns.Begin;
@@ -110,7 +126,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Picture) {
             }
         }
     }
-    Changed();
+    Changed(any ? TRect{columns.Begin, rows.Begin, columns.End, rows.End} : TRect{});
 }
 
 TColor TCanvas::Pixels(int X, int Y) const {
@@ -120,7 +136,9 @@ TColor TCanvas::Pixels(int X, int Y) const {
     return ToColor(pixels_[std::size_t(Y) * std::size_t(width_) + std::size_t(X)]);
 }
 
-void TCanvas::Changed() {
+void TCanvas::Changed(const TRect& Area) {
+    changedRect_ = Area;
+    serial_ = NextSerial();
     if (OnChange) {
         OnChange();
     }

@@ -150,3 +150,19 @@ TEST(Bitmap, OneBitPictureTakesWhiteAsItsKey) {
         }
     }
 }
+
+// The serial stands for the pixels: a copy shares it, pictures made apart never do, even
+// with the same colours, and loading into a picture gives it a new one.
+TEST(Bitmap, TheSerialStandsForThePixels) {
+    const std::vector<TColor> colours(4, Red);
+    const TBitmap first = TBitmap::FromColors(2, 2, colours);
+    TBitmap copy = first;
+    EXPECT_EQ(copy.Serial(), first.Serial());
+    EXPECT_NE(TBitmap::FromColors(2, 2, colours).Serial(), first.Serial());
+    EXPECT_EQ(TBitmap().Serial(), 0u);
+
+    const std::string file = Bmp24(2, 2, colours);
+    copy.LoadFromBytes({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    EXPECT_NE(copy.Serial(), first.Serial());
+    EXPECT_NE(copy.Serial(), 0u);
+}

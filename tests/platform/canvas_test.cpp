@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -327,14 +328,16 @@ struct ModelSurface {
             }
         }
     }
-    void Draw(int X, int Y, const TBitmap& Picture) {
+    void Draw(int X, int Y, const TBitmap& Picture, const TRect& Within) {
         for (int py = 0; py < Picture.Height(); ++py) {
             for (int px = 0; px < Picture.Width(); ++px) {
                 const int x = X + px;
                 const int y = Y + py;
                 const TColor colour = Picture.Pixels(px, py);
                 const bool left = Picture.Transparent && colour == Picture.TransparentColor();
-                if (x >= 0 && y >= 0 && x < width && y < height && !left) {
+                const bool inside = x >= Within.Left && y >= Within.Top && x < Within.Right &&
+                                    y < Within.Bottom;
+                if (x >= 0 && y >= 0 && x < width && y < height && inside && !left) {
                     pixels[std::size_t(y) * width + x] = colour;
                 }
             }
@@ -358,11 +361,30 @@ struct ModelSurface {
     }
     return ::testing::AssertionSuccess();
 }
+
+// Whether every pixel that differs between two states of the model lies in Area.
+::testing::AssertionResult ChangesLieIn(const ModelSurface& Before, const ModelSurface& After,
+                                        const TRect& Area) {
+    for (int y = 0; y < After.height; ++y) {
+        for (int x = 0; x < After.width; ++x) {
+            const std::size_t i = std::size_t(y) * After.width + x;
+            const bool inside = x >= Area.Left && y >= Area.Top && x < Area.Right &&
+                                y < Area.Bottom;
+            if (Before.pixels[i] != After.pixels[i] && !inside) {
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y
+                                                     << " changed outside the changed rect";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
-// Long random runs of fills and pictures, partly off the surface, over and under each other,
-// leave exactly the pixels of the plain pixel-by-pixel meaning of each operation, whether read
-// through Pixels between operations or straight from the memory.
+// Long random runs of fills and pictures, partly off the surface or drawn within a part of
+// it, over and under each other, leave exactly the pixels of the plain pixel-by-pixel meaning
+// of each operation, whether read through Pixels between operations or straight from the
+// memory; each operation says a rectangle that holds every pixel it changed, and gives the
+// surface a new serial.
 TEST(Canvas, RandomScenesGiveThePixelsOfEachOperationDonePixelByPixel) {
     constexpr int width = 7;
     constexpr int height = 5;
@@ -395,14 +417,19 @@ TEST(Canvas, RandomScenesGiveThePixelsOfEachOperationDonePixelByPixel) {
     };
     const std::string colours = ".#ABCDEFG";
 
+    std::uint64_t lastSerial = 0;
     for (int run = 0; run < 40; ++run) {
         TCanvas canvas(width, height);
+        ASSERT_NE(canvas.Serial(), lastSerial) << "a new surface is not taken for the last one";
         ModelSurface model(width, height);
         const Pixel* memory = canvas.Bits();
         for (int scene = 0; scene < 30; ++scene) {
             {
                 const int operations = pick(1, 8);
                 for (int op = 0; op < operations; ++op) {
+                    const ModelSurface before = model;
+                    const std::uint64_t serial = canvas.Serial();
+                    TRect within = canvas.ClientRect();
                     const int kind = pick(0, 9);
                     if (kind < 3) {
                         // Mostly the whole ground, sometimes a part of it.
@@ -421,8 +448,14 @@ TEST(Canvas, RandomScenesGiveThePixelsOfEachOperationDonePixelByPixel) {
                         const bool atCorner = pick(0, 1) == 0;
                         const int x = atCorner ? pick(-2, 0) : pick(-3, width);
                         const int y = atCorner ? pick(-1, 0) : pick(-3, height);
-                        canvas.Draw(x, y, picture);
-                        model.Draw(x, y, picture);
+                        if (pick(0, 1) == 0) {
+                            canvas.Draw(x, y, picture);
+                        } else {
+                            within = {pick(-2, width), pick(-2, height), pick(-1, width + 2),
+                                      pick(-1, height + 2)};
+                            canvas.Draw(x, y, picture, within);
+                        }
+                        model.Draw(x, y, picture, within);
                         // Its owner may change or replace the picture at once: what was drawn
                         // stays drawn.
                         picture.Transparent = !picture.Transparent;
@@ -434,11 +467,19 @@ TEST(Canvas, RandomScenesGiveThePixelsOfEachOperationDonePixelByPixel) {
                                   Letter(model.pixels[std::size_t(y) * width + x]))
                             << "run " << run << ", scene " << scene << ", read at " << x << ","
                             << y;
+                        continue;
                     }
+                    const TRect changed = canvas.ChangedRect();
+                    ASSERT_TRUE(ChangesLieIn(before, model, changed))
+                        << "run " << run << ", scene " << scene << ", operation " << op;
+                    ASSERT_EQ(changed & (within & canvas.ClientRect()), changed)
+                        << "the changed rect lies within what the operation may touch";
+                    ASSERT_NE(canvas.Serial(), serial);
                 }
             }
             ASSERT_TRUE(ShowsTheModel(canvas, memory, model))
                 << "run " << run << ", after scene " << scene;
         }
+        lastSerial = canvas.Serial();
     }
 }
