@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long one whole scene takes to draw, beside two yardsticks measured in the same run:
 // the same scene composed by QPainter the way a Qt program would do it, and one memcpy of a
-// 400 by 400 frame, the least any full redraw can cost. The scene is a 400 by 400 opaque
+// 400 by 400 frame, the least any full redraw can cost; and what the drawings of play cost,
+// which repaint only where sprites moved: the same scene again, a step of the player, every
+// sprite moving, a frame of three moves and a tick. The scene is a 400 by 400 opaque
 // background, the player, 10 enemies and 30 food sprites of 20 by 20 with transparent pixels;
 // the countdown variant also reads a 100 by 50 picture from its file at every drawing.
 //
@@ -182,19 +184,24 @@ void PrintRatios(const std::map<std::string, double>& Best) {
     const double moving = time("DrawPhase0Moving");
     const double fresh = time("DrawPhase0NewBackground");
     const double frame = time("FramePhase0ThreeMovesAndATick");
+    const double move = time("DrawPhase0PlayerMove");
+    const double whole = time("DrawPhase0Whole");
     std::printf("\nLeast CPU time per drawing (ns): memcpy %.0f, QPainter %.0f, THra::Draw "
-                "phase 0 %.0f (moving %.0f, new background %.0f), phase 3 %.0f\n",
-                memcpyFloor, qt, phase0, moving, fresh, phase3);
-    if (memcpyFloor > 0 && qt > 0) {
-        std::printf("phase 0 / QPainter: %.2f   (target at most 0.60)\n", phase0 / qt);
-        std::printf("phase 0 / memcpy:   %.2f   (target at most 2.50)\n", phase0 / memcpyFloor);
-        std::printf("phase 0 moving / QPainter:         %.2f\n", moving / qt);
+                "whole scene %.0f (new background %.0f), phase 3 %.0f; in play: the same scene "
+                "%.0f, a step of the player %.0f, every sprite moving %.0f\n",
+                memcpyFloor, qt, whole, fresh, phase3, phase0, move, moving);
+    if (memcpyFloor > 0 && qt > 0 && whole > 0) {
+        std::printf("whole scene / QPainter: %.2f   (target at most 0.60)\n", whole / qt);
+        std::printf("whole scene / memcpy:   %.2f   (target at most 2.50)\n", whole / memcpyFloor);
+        std::printf("every sprite moving / QPainter:    %.2f\n", moving / qt);
         std::printf("phase 0 new background / QPainter: %.2f\n", fresh / qt);
         std::printf("phase 0 new background / memcpy:   %.2f\n", fresh / memcpyFloor);
         std::printf("phase 3 / memcpy:   %.2f\n", phase3 / memcpyFloor);
-        std::printf("a frame of three moves and a tick (%.0f ns) / phase 0: %.2f\n", frame,
-                    frame / phase0);
+        std::printf("a frame of three moves and a tick (%.0f ns) / whole scene: %.3f\n", frame,
+                    frame / whole);
         std::printf("QPainter / memcpy:  %.2f\n", qt / memcpyFloor);
+        std::printf("a move of the player (%.0f ns) / the whole scene (%.0f ns): %.3f\n", move,
+                    whole, move / whole);
     }
 }
 
@@ -259,6 +266,30 @@ int main(int argc, char** argv) {
             for (auto& food : game.Foods) {
                 --food->X;
             }
+        }
+    });
+    // What most drawings are under a fast mouse: the player a few pixels further on.
+    benchmark::RegisterBenchmark("DrawPhase0PlayerMove", [&](benchmark::State& state) {
+        game.Phase = phase::Play;
+        const std::int32_t x = game.Player->X;
+        int step = 0;
+        for (auto _ : state) {
+            game.Player->X = x + 3 * (step++ & 1);
+            game.Draw();
+            benchmark::DoNotOptimize(canvas.Bits());
+            benchmark::ClobberMemory();
+        }
+        game.Player->X = x;
+    });
+    // The whole scene, as after anything else has drawn on the surface: a pixel painted over
+    // it before each drawing.
+    benchmark::RegisterBenchmark("DrawPhase0Whole", [&](benchmark::State& state) {
+        game.Phase = phase::Play;
+        for (auto _ : state) {
+            canvas.FillRect(0, 0, 1, 1);
+            game.Draw();
+            benchmark::DoNotOptimize(canvas.Bits());
+            benchmark::ClobberMemory();
         }
     });
     // One frame of play: the mouse moves two or three times between ticks (125 reports a

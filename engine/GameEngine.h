@@ -59,6 +59,8 @@ public:
     // With a copy of a picture already loaded: a level loads each picture it names once.
     THrac(std::int32_t X, std::int32_t Y, const TBitmap& Picture);
     void Draw(TCanvas& Canvas) const;
+    // The same, changing no pixel outside Within.
+    void Draw(TCanvas& Canvas, const TRect& Within) const;
 
     std::int32_t X, Y;
     std::unique_ptr<TBitmap> Bitmap;
@@ -115,8 +117,15 @@ public:
     // The player goes to (X, Y) and eats what it touches during play; Cleared becomes true
     // when no food is left. Never sets Cleared to false.
     void MovePlayer(std::int32_t X, std::int32_t Y, bool& Cleared);
-    // Paints the whole scene afresh onto Canvas.
+    // Paints the scene onto Canvas as if afresh. When the canvas still holds this record's
+    // last scene (no drawing since, same background, no countdown), only the places where a
+    // sprite came, went or changed are painted again, each exactly as the whole scene would
+    // paint it there: a move of the player costs its own few pixels, not the field's.
     void Draw();
+
+private:
+    struct ShownScene; // what the last scene left on its canvas (GameEngine.cpp)
+    std::shared_ptr<const ShownScene> shown_;
 };
 
 // The level number of a level file name: the name without its first five and its last four

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -318,4 +321,162 @@ TEST_F(SceneDrawing, ASceneAfterChangesLooksAsIfDrawnAfresh) {
     game.Canvas = &fresh;
     game.Draw();
     EXPECT_EQ(repainted, std::vector<Pixel>(fresh.Bits(), fresh.Bits() + FieldSize * FieldSize));
+}
+
+namespace {
+
+// The scene drawn whole on a white surface of the canvas's size, in the scene's own order,
+// with nothing remembered from any scene before.
+std::vector<Pixel> Afresh(const THra& Game) {
+    TCanvas fresh(Game.Canvas->Width(), Game.Canvas->Height());
+    if (Game.Background) {
+        fresh.Draw(0, 0, *Game.Background);
+    }
+    std::vector<const THrac*> sprites = {Game.Player.get()};
+    for (const auto& enemy : Game.Enemies) {
+        sprites.push_back(enemy.get());
+    }
+    for (const auto& food : Game.Foods) {
+        sprites.push_back(food.get());
+    }
+    for (const THrac* sprite : sprites) {
+        if (sprite && sprite->Bitmap) {
+            fresh.Draw(sprite->X, sprite->Y, *sprite->Bitmap);
+        }
+    }
+    if (Game.Phase >= 1 && Game.Phase <= 4) {
+        TBitmap countdown;
+        countdown.LoadFromFile(CountdownPicture(Game.Phase));
+        countdown.Transparent = true;
+        fresh.Draw(200 - countdown.Width() / 2, 200 - countdown.Height() / 2, countdown);
+    }
+    return {fresh.Bits(), fresh.Bits() + std::size_t(fresh.Width()) * fresh.Height()};
+}
+
+std::vector<Pixel> PixelsOf(const TCanvas& Canvas) {
+    return {Canvas.Bits(), Canvas.Bits() + std::size_t(Canvas.Width()) * Canvas.Height()};
+}
+
+} // namespace
+
+// A scene repainted only where it changed has, after any change to the record, the pixels of
+// the whole scene drawn afresh: moves short and long, partly or wholly off the surface, food
+// eaten and added, pictures replaced or marked anew, a background replaced (perhaps at the
+// same address), taken away or too small, another drawing over the surface, the countdown.
+TEST_F(SceneDrawing, EveryChangeLooksAsIfTheSceneWereDrawnAfresh) {
+    // A surface smaller than the field, so that sprites meet its edges often; the countdown
+    // picture, centred on the field, lies over its bottom-right corner.
+    TCanvas small(210, 200);
+    game.Canvas = &small;
+    const std::vector<TBitmap> pictures = {
+        Block(12, 12, Red),          Block(12, 12, Red), // the same pixels, made apart
+        Block(12, 12, Blue),         Block(7, 20, 0x00000055),
+        Block(40, 30, 0x00000066),   Block(230, 220, 0x00000077), // larger than the surface
+    };
+    std::vector<TBitmap> backgrounds;
+    for (const auto& [width, height] : {std::pair{210, 200}, {230, 205}, {90, 60}}) {
+        std::vector<TColor> colours;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                colours.push_back(Gradient(x, y));
+            }
+        }
+        backgrounds.push_back(TBitmap::FromColors(width, height, colours));
+    }
+    TempDir::Write("cas2.bmp", Bmp24(30, 20, BlockColours(30, 20, Green)));
+
+    std::mt19937 random(20261217);
+    auto pick = [&](int Low, int High) {
+        return std::uniform_int_distribution<int>(Low, High)(random);
+    };
+    auto picture = [&] { return pictures[std::size_t(pick(0, int(pictures.size()) - 1))]; };
+    game.Background = std::make_unique<TBitmap>(backgrounds[0]);
+    game.Player = Make<THrac>(50, 40, picture());
+    for (int i = 0; i < 3; ++i) {
+        game.Enemies.push_back(Make<TEnemi>(pick(-20, 210), pick(-20, 200), picture()));
+    }
+    for (int i = 0; i < 6; ++i) {
+        game.Foods.push_back(Make<TFood>(pick(-20, 210), pick(-20, 200), picture()));
+    }
+    // Any sprite of the record; none for an empty slot.
+    auto anySprite = [&]() -> THrac* {
+        const int which = pick(0, int(game.Enemies.size() + game.Foods.size()));
+        if (which == 0) {
+            return game.Player.get();
+        }
+        if (std::size_t(which) <= game.Enemies.size()) {
+            return game.Enemies[std::size_t(which - 1)].get();
+        }
+        return game.Foods[std::size_t(which - 1) - game.Enemies.size()].get();
+    };
+
+    game.Phase = 0;
+    for (int step = 0; step < 400; ++step) {
+        const int kind = pick(0, 99);
+        THrac* const slot = anySprite();
+        if (kind < 40 && slot) { // a step, as in play
+            slot->X += pick(-6, 6);
+            slot->Y += pick(-6, 6);
+        } else if (kind < 50 && slot) { // a jump, as under a fast mouse, anywhere or far away
+            slot->X = pick(0, 9) == 0 ? pick(-100000, 100000) : pick(-30, 220);
+            slot->Y = pick(-30, 210);
+        } else if (kind < 56 && !game.Foods.empty()) { // eaten
+            game.Foods.erase(game.Foods.begin() + pick(0, int(game.Foods.size()) - 1));
+        } else if (kind < 62) { // a new one
+            game.Foods.push_back(Make<TFood>(pick(-20, 210), pick(-20, 200), picture()));
+        } else if (kind < 70 && slot && slot->Bitmap) {
+            const bool transparent = slot->Bitmap->Transparent;
+            *slot->Bitmap = picture();
+            slot->Bitmap->Transparent = transparent;
+        } else if (kind < 74 && slot && slot->Bitmap) {
+            slot->Bitmap->Transparent = !slot->Bitmap->Transparent;
+        } else if (kind < 76 && slot) {
+            slot->Bitmap.reset();
+        } else if (kind < 78 && !game.Foods.empty()) {
+            game.Foods[std::size_t(pick(0, int(game.Foods.size()) - 1))].reset();
+        } else if (kind < 84) { // the old one goes first, so the new one may take its place
+            game.Background.reset();
+            if (pick(0, 5) != 0) {
+                game.Background =
+                    std::make_unique<TBitmap>(backgrounds[std::size_t(pick(0, 2))]);
+                game.Background->Transparent = pick(0, 3) == 0;
+            }
+        } else if (kind < 90) { // somebody else draws on the surface
+            small.Brush.Color = Dirt;
+            small.FillRect(pick(0, 209), pick(0, 199), pick(0, 210), pick(0, 200));
+        } else if (kind < 96) {
+            game.Phase = std::array{-1, 0, 0, 2, 6}[std::size_t(pick(0, 4))];
+        }
+        game.Draw();
+        ASSERT_EQ(PixelsOf(small), Afresh(game)) << "step " << step << ", change " << kind;
+    }
+}
+
+// The saving itself: after a scene, a move of the player changes only the places it left and
+// took, and a scene with nothing changed changes no pixel.
+TEST_F(SceneDrawing, AMoveRepaintsOnlyWhereThePlayerWasAndIs) {
+    BuildScene();
+    game.Background = std::make_unique<TBitmap>(Block(FieldSize, FieldSize, Green));
+    game.Phase = 0;
+    game.Draw();
+
+    std::vector<TRect> changed;
+    canvas.OnChange = [&] {
+        if (!canvas.ChangedRect().Empty()) {
+            changed.push_back(canvas.ChangedRect());
+        }
+    };
+    game.Draw();
+    EXPECT_TRUE(changed.empty());
+
+    game.Player->X = 300; // from (100, 100), 30 by 30
+    game.Player->Y = 20;
+    game.Draw();
+    const TRect left{100, 100, 130, 130};
+    const TRect taken{300, 20, 330, 50};
+    ASSERT_FALSE(changed.empty());
+    for (const TRect& rect : changed) {
+        EXPECT_TRUE((rect & left) == rect || (rect & taken) == rect)
+            << rect.Left << "," << rect.Top << " to " << rect.Right << "," << rect.Bottom;
+    }
 }
