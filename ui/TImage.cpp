@@ -19,7 +19,7 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     nextPaint_.setSingleShot(true);
     // A coarse timer may fire up to 5 % early or late, a whole millisecond in a refresh.
     nextPaint_.setTimerType(Qt::PreciseTimer);
-    connect(&nextPaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&nextPaint_, &QTimer::timeout, this, [this] { update(drawn_); });
 }
 
 TCanvas* TImage::Canvas() {
@@ -50,6 +50,13 @@ std::chrono::nanoseconds TImage::PaintInterval() const {
 }
 
 void TImage::CanvasChanged() {
+    const TRect changed = canvas_->ChangedRect();
+    if (changed.Empty()) {
+        return; // nothing new to show
+    }
+    const QRect area(changed.Left, changed.Top, changed.Right - changed.Left,
+                     changed.Bottom - changed.Top);
+    drawn_ += area;
     movePending_ = movePending_ || inMove_;
     // A scene is dozens of drawings: once a paint waits that no drawing of this kind could
     // bring forward, the rest of them need no clock.
@@ -63,7 +70,7 @@ void TImage::CanvasChanged() {
     const auto interval = PaintInterval();
     const auto now = now_();
     if (!last || now - *last >= interval) {
-        update();
+        update(area);
         return;
     }
     const auto due = *last + interval;
@@ -88,9 +95,10 @@ void TImage::paintEvent(QPaintEvent* Event) {
     if (!canvas_) {
         return; // an empty image control shows the window behind it
     }
-    const QRect area = Event->rect() & QRect(0, 0, canvas_->Width(), canvas_->Height());
-    if (area == QRect(0, 0, canvas_->Width(), canvas_->Height())) {
-        // The whole field is shown now: a paint still waiting would show nothing new.
+    const QRegion area = Event->region() & QRect(0, 0, canvas_->Width(), canvas_->Height());
+    if (!drawn_.isEmpty() && (drawn_ - area).isEmpty()) {
+        // Everything drawn is shown now: a paint still waiting would show nothing new.
+        drawn_ = QRegion();
         lastPaint_ = now_();
         if (movePending_) {
             lastMovePaint_ = lastPaint_;
@@ -102,7 +110,9 @@ void TImage::paintEvent(QPaintEvent* Event) {
     // On a dense screen the painter scales the 400 by 400 logical rectangle; without
     // smooth transformation each field pixel becomes a sharp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area, image_, area);
+    for (const QRect& part : area) {
+        painter.drawImage(part, image_, part);
+    }
     if (!note_.isEmpty()) {
         // A dark band across the middle keeps the note readable over any scene.
         const QRect band(0, canvas_->Height() / 2 - 30, canvas_->Width(), 60);

@@ -5,6 +5,7 @@
 #include "platform/TCanvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +25,8 @@
 // them would be painted mostly for nobody. So a drawing is shown as soon as the event loop
 // is free, by one paint with every drawing made until then (a whole scene), unless the field
 // was painted within the last refresh of the screen its window is on: then it is shown when
-// that refresh is over, by one paint with the latest drawing. A move's drawing counts only
+// that refresh is over, by one paint with the latest drawing. A paint covers only the parts of
+// the field drawn since the last one: a player's step is a few pixels, not the whole field. A move's drawing counts only
 // the paints that showed a move, so that a lone move is never held back by a game tick's
 // paint just before it; under a stream of moves the ticks' drawings ride along with them,
 // and the field is painted at most once per refresh.
@@ -64,7 +66,8 @@ private:
     std::chrono::nanoseconds PaintInterval() const;
 
     std::unique_ptr<TCanvas> canvas_;
-    QImage image_; // reads canvas_'s pixels in place
+    QImage image_;   // reads canvas_'s pixels in place
+    QRegion drawn_;  // the parts of the canvas drawn since they were last painted
     QString note_;
     Clock now_ = [] { return std::chrono::steady_clock::now(); };
     std::chrono::nanoseconds interval_{0};

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include <chrono>
 #include <map>
@@ -50,17 +51,20 @@ void Flush() {
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
-// What the field showed at each of its paints: the colour of the canvas's top-left pixel.
+// What the field showed at each of its paints: the colour of the canvas's top-left pixel, and
+// the part of the field painted.
 class PaintLog : public QObject {
 public:
     explicit PaintLog(TImage& Field) : field_(Field) { Field.installEventFilter(this); }
 
     std::vector<TColor> shown;
+    std::vector<QRegion> painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
             shown.push_back(field_.Canvas()->Pixels(0, 0));
+            painted.push_back(static_cast<QPaintEvent*>(Event)->region());
         }
         return false;
     }
@@ -85,6 +89,7 @@ protected:
         Flush();
         paints.counts.clear();
         log.shown.clear();
+        log.painted.clear();
         now += Refresh; // a quiet refresh since the first paint
     }
 
@@ -192,6 +197,38 @@ TEST_F(FieldTest, APaintForAnotherReasonTakesTheWaitingDrawingAlong) {
     EXPECT_EQ(log.shown, (std::vector<TColor>{1, 2}));
     RunFor(3);
     EXPECT_EQ(log.shown.size(), 2u);
+}
+
+// A paint covers the parts drawn since the last one and no more: those drawn at once, or
+// all those drawn while the paint waited for its refresh; the screen shows every one.
+TEST_F(FieldTest, APaintCoversWhatWasDrawnSinceTheLastOne) {
+    const auto fill = [this](const QRect& Area, TColor Colour) {
+        canvas.Brush.Color = Colour;
+        canvas.FillRect(Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1);
+    };
+    const QRect player(100, 100, 20, 20);
+    const QRect enemy(300, 250, 16, 16);
+    fill(player, 0x00102030);
+    fill(enemy, 0x00203040);
+    Flush();
+    ASSERT_EQ(log.painted.size(), 1u);
+    EXPECT_EQ(log.painted[0], QRegion(player) + enemy);
+
+    const QRect step(104, 100, 20, 20);
+    const QRect food(10, 380, 8, 8);
+    now += milliseconds(2); // within the refresh: painted at its end, both together
+    fill(step, 0x00304050);
+    fill(food, 0x00405060);
+    Flush();
+    EXPECT_EQ(log.painted.size(), 1u);
+    ASSERT_TRUE(WaitFor([this] { return log.painted.size() == 2; }));
+    EXPECT_EQ(log.painted[1], QRegion(step) + food);
+
+    const QImage shown = field.grab().toImage();
+    EXPECT_EQ(shown.pixel(110, 110), ToPixel(0x00304050));
+    EXPECT_EQ(shown.pixel(310, 260), ToPixel(0x00203040));
+    EXPECT_EQ(shown.pixel(12, 382), ToPixel(0x00405060));
+    EXPECT_EQ(shown.pixel(200, 30), ToPixel(clWhite));
 }
 
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
