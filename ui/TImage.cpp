@@ -19,7 +19,7 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     nextPaint_.setSingleShot(true);
     // A coarse timer may fire up to 5 % early or late, a whole millisecond in a refresh.
     nextPaint_.setTimerType(Qt::PreciseTimer);
-    connect(&nextPaint_, &QTimer::timeout, this, [this] { update(drawn_); });
+    connect(&nextPaint_, &QTimer::timeout, this, [this] { update(Drawn()); });
 }
 
 TCanvas* TImage::Canvas() {
@@ -56,7 +56,11 @@ void TImage::CanvasChanged() {
     }
     const QRect area(changed.Left, changed.Top, changed.Right - changed.Left,
                      changed.Bottom - changed.Top);
-    drawn_ += area;
+    if (!drawn_.empty() && drawn_.back().intersects(area)) {
+        drawn_.back() |= area;
+    } else {
+        drawn_.push_back(area);
+    }
     movePending_ = movePending_ || inMove_;
     // A scene is dozens of drawings: once a paint waits that no drawing of this kind could
     // bring forward, the rest of them need no clock.
@@ -70,7 +74,7 @@ void TImage::CanvasChanged() {
     const auto interval = PaintInterval();
     const auto now = now_();
     if (!last || now - *last >= interval) {
-        update(area);
+        update(Drawn()); // all that waits, so that the paint counts as showing everything
         return;
     }
     const auto due = *last + interval;
@@ -82,6 +86,14 @@ void TImage::CanvasChanged() {
         nextPaint_.start(std::chrono::round<std::chrono::milliseconds>(due - now));
     }
     paintSuitsMoves_ = paintSuitsMoves_ || inMove_;
+}
+
+QRegion TImage::Drawn() const {
+    QRegion drawn;
+    for (const QRect& part : drawn_) {
+        drawn += part;
+    }
+    return drawn;
 }
 
 void TImage::SetNote(const QString& Text) {
@@ -96,9 +108,9 @@ void TImage::paintEvent(QPaintEvent* Event) {
         return; // an empty image control shows the window behind it
     }
     const QRegion area = Event->region() & QRect(0, 0, canvas_->Width(), canvas_->Height());
-    if (!drawn_.isEmpty() && (drawn_ - area).isEmpty()) {
+    if (!drawn_.empty() && (Drawn() - area).isEmpty()) {
         // Everything drawn is shown now: a paint still waiting would show nothing new.
-        drawn_ = QRegion();
+        drawn_.clear();
         lastPaint_ = now_();
         if (movePending_) {
             lastMovePaint_ = lastPaint_;

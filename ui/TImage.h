@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The playing field on the window: it shows the pixels of the canvas the game draws on, at
 // natural size and without copying them, and reports mouse moves in field pixels. While a
@@ -63,11 +64,16 @@ protected:
 
 private:
     void CanvasChanged();
+    QRegion Drawn() const;
     std::chrono::nanoseconds PaintInterval() const;
 
     std::unique_ptr<TCanvas> canvas_;
     QImage image_;   // reads canvas_'s pixels in place
-    QRegion drawn_;  // the parts of the canvas drawn since they were last painted
+    // The parts of the canvas drawn since they were last painted. Most drawings of a scene
+    // fall within or across the one before (a sprite over the place repainted under it, the
+    // player's next step): those widen the last part, which keeps the list a few parts long
+    // where a region would be joined with every drawing, hundreds of times a refresh.
+    std::vector<QRect> drawn_;
     QString note_;
     Clock now_ = [] { return std::chrono::steady_clock::now(); };
     std::chrono::nanoseconds interval_{0};

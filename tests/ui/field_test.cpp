@@ -231,6 +231,23 @@ TEST_F(FieldTest, APaintCoversWhatWasDrawnSinceTheLastOne) {
     EXPECT_EQ(shown.pixel(200, 30), ToPixel(clWhite));
 }
 
+// Drawings across each other are painted as one rectangle around both; that paint shows all
+// that was drawn, so the next drawing within the refresh waits for it to end.
+TEST_F(FieldTest, APaintOfDrawingsAcrossEachOtherStillPacesTheNext) {
+    canvas.Brush.Color = 0x00102030;
+    canvas.FillRect(0, 0, 40, 10);
+    canvas.FillRect(0, 0, 10, 40);
+    Flush();
+    ASSERT_EQ(log.painted.size(), 1u);
+    EXPECT_EQ(log.painted[0], QRegion(0, 0, 40, 40));
+    now += milliseconds(2);
+    Draw(TColor(7));
+    Flush();
+    EXPECT_EQ(log.painted.size(), 1u);
+    ASSERT_TRUE(WaitFor([this] { return log.painted.size() == 2; }));
+    EXPECT_EQ(log.shown.back(), TColor(7));
+}
+
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
     MakeIntroForm();
     PaintCounter paints;
