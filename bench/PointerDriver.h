@@ -163,8 +163,27 @@ inline std::string OwnFolder() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// A connection to the X server with the test extension, or null with a message.
-inline Display* OpenTestDisplay(const char* Program) {
+// The rates of a "--rates" option, "500,1000": the positive numbers of a list with commas.
+inline std::vector<int> Rates(const std::string& List) {
+    std::vector<int> rates;
+    std::istringstream items(List);
+    for (std::string item; std::getline(items, item, ',');) {
+        if (std::atoi(item.c_str()) > 0) {
+            rates.push_back(std::atoi(item.c_str()));
+        }
+    }
+    return rates;
+}
+
+// Goes into the folder of the game's files and opens a connection to the X server with the
+// test extension, for programs started from here to show there through Qt's X backend; null,
+// with a message, when either fails.
+inline Display* OpenTestDisplay(const char* Program, const std::string& DataFolder = ".") {
+    if (chdir(DataFolder.c_str()) != 0) {
+        std::perror(DataFolder.c_str());
+        return nullptr;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     Display* x = XOpenDisplay(nullptr);
     int event = 0, error = 0, major = 0, minor = 0;
     if (!x || !XTestQueryExtension(x, &event, &error, &major, &minor)) {

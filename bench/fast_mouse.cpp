@@ -302,24 +302,13 @@ int main(int argc, char* argv[]) {
         } else if (option == "--kbounce") {
             kbounceProgram = value;
         } else if (option == "--rates") {
-            rates.clear();
-            std::istringstream list(value);
-            for (std::string rate; std::getline(list, rate, ',');) {
-                if (std::atoi(rate.c_str()) > 0) {
-                    rates.push_back(std::atoi(rate.c_str()));
-                }
-            }
+            rates = pointerbench::Rates(value);
         }
     }
-    if (chdir(data.c_str()) != 0) {
-        std::perror(data.c_str());
-        return 1;
-    }
-    Display* x = pointerbench::OpenTestDisplay("fast_mouse");
+    Display* x = pointerbench::OpenTestDisplay("fast_mouse", data);
     if (!x) {
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Each program on its own part of the screen: KBounce where it shows by itself, at the
     // top left; the game beside it; the floor below.
     const std::string folder = pointerbench::OwnFolder();

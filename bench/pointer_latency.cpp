@@ -288,24 +288,13 @@ int main(int argc, char* argv[]) {
         } else if (option == "--player") {
             playerFile = argv[i + 1];
         } else if (option == "--rates") {
-            rates.clear();
-            std::istringstream list(argv[i + 1]);
-            for (std::string rate; std::getline(list, rate, ',');) {
-                if (std::atoi(rate.c_str()) > 0) {
-                    rates.push_back(std::atoi(rate.c_str()));
-                }
-            }
+            rates = pointerbench::Rates(argv[i + 1]);
         }
     }
-    if (chdir(data.c_str()) != 0) {
-        std::perror(data.c_str());
-        return 1;
-    }
-    Display* x = pointerbench::OpenTestDisplay("pointer_latency");
+    Display* x = pointerbench::OpenTestDisplay("pointer_latency", data);
     if (!x) {
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     const Player player = ReadPlayer(playerFile);
 
     const std::string folder = pointerbench::OwnFolder();
