@@ -62,6 +62,8 @@ namespace {
 constexpr std::int32_t GroundRight = 800;
 constexpr std::int32_t GroundBottom = 600;
 constexpr std::int32_t FieldCentre = FieldSize / 2;
+// The most places a scene repaints one by one; a game tick of ten enemies has ten to twenty.
+constexpr std::size_t MaxPlaces = 32;
 
 bool ShowsCountdown(std::int32_t Phase) {
     return Phase >= 1 && Phase <= phase::CountdownCeiling;
@@ -226,8 +228,9 @@ void THra::Draw() {
         for (const TRect& place : places) {
             area += Area(place);
         }
-        // Places that cover the canvas between them are painted faster as one.
-        if (area >= Area(Canvas->ClientRect())) {
+        // Places that cover the canvas between them are painted faster as one scene, and so
+        // are many places, since each asks every sprite whether it lies there.
+        if (area >= Area(Canvas->ClientRect()) || places.size() > MaxPlaces) {
             places = {Canvas->ClientRect()};
         }
     }
