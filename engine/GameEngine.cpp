@@ -105,8 +105,8 @@ ShownSprite Shown(const THrac& Sprite) {
         return {0, false, Sprite.X, Sprite.Y, 0, 0};
     }
     const TBitmap& picture = *Sprite.Bitmap;
-    return {picture.Serial(), picture.Transparent, Sprite.X, Sprite.Y, picture.Width(),
-            picture.Height()};
+    return {picture.Serial(), picture.Transparent, Sprite.X,
+            Sprite.Y,         picture.Width(),     picture.Height()};
 }
 
 // The part of the canvas a sprite covers. Sprites may sit anywhere an int reaches, so the far

@@ -26,11 +26,11 @@
 // them would be painted mostly for nobody. So a drawing is shown as soon as the event loop
 // is free, by one paint with every drawing made until then (a whole scene), unless the field
 // was painted within the last refresh of the screen its window is on: then it is shown when
-// that refresh is over, by one paint with the latest drawing. A paint covers only the parts of
-// the field drawn since the last one: a player's step is a few pixels, not the whole field. A move's drawing counts only
+// that refresh is over, by one paint with the latest drawing. A move's drawing counts only
 // the paints that showed a move, so that a lone move is never held back by a game tick's
 // paint just before it; under a stream of moves the ticks' drawings ride along with them,
-// and the field is painted at most once per refresh.
+// and the field is painted at most once per refresh. A paint covers only the parts of the
+// field drawn since the last one: a step of the player is a few pixels, not the whole field.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ private:
     std::chrono::nanoseconds PaintInterval() const;
 
     std::unique_ptr<TCanvas> canvas_;
-    QImage image_;   // reads canvas_'s pixels in place
+    QImage image_; // reads canvas_'s pixels in place
     // The parts of the canvas drawn since they were last painted. Most drawings of a scene
     // fall within or across the one before (a sprite over the place repainted under it, the
     // player's next step): those widen the last part, which keeps the list a few parts long

@@ -369,9 +369,9 @@ TEST_F(SceneDrawing, EveryChangeLooksAsIfTheSceneWereDrawnAfresh) {
     TCanvas small(210, 200);
     game.Canvas = &small;
     const std::vector<TBitmap> pictures = {
-        Block(12, 12, Red),          Block(12, 12, Red), // the same pixels, made apart
-        Block(12, 12, Blue),         Block(7, 20, 0x00000055),
-        Block(40, 30, 0x00000066),   Block(230, 220, 0x00000077), // larger than the surface
+        Block(12, 12, Red),        Block(12, 12, Red), // the same pixels, made apart
+        Block(12, 12, Blue),       Block(7, 20, 0x00000055),
+        Block(40, 30, 0x00000066), Block(230, 220, 0x00000077), // larger than the surface
     };
     std::vector<TBitmap> backgrounds;
     for (const auto& [width, height] : {std::pair{210, 200}, {230, 205}, {90, 60}}) {
@@ -437,8 +437,7 @@ TEST_F(SceneDrawing, EveryChangeLooksAsIfTheSceneWereDrawnAfresh) {
         } else if (kind < 84) { // the old one goes first, so the new one may take its place
             game.Background.reset();
             if (pick(0, 5) != 0) {
-                game.Background =
-                    std::make_unique<TBitmap>(backgrounds[std::size_t(pick(0, 2))]);
+                game.Background = std::make_unique<TBitmap>(backgrounds[std::size_t(pick(0, 2))]);
                 game.Background->Transparent = pick(0, 3) == 0;
             }
         } else if (kind < 90) { // somebody else draws on the surface

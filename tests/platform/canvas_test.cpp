@@ -335,8 +335,8 @@ struct ModelSurface {
                 const int y = Y + py;
                 const TColor colour = Picture.Pixels(px, py);
                 const bool left = Picture.Transparent && colour == Picture.TransparentColor();
-                const bool inside = x >= Within.Left && y >= Within.Top && x < Within.Right &&
-                                    y < Within.Bottom;
+                const bool inside =
+                    x >= Within.Left && y >= Within.Top && x < Within.Right && y < Within.Bottom;
                 if (x >= 0 && y >= 0 && x < width && y < height && inside && !left) {
                     pixels[std::size_t(y) * width + x] = colour;
                 }
@@ -355,8 +355,8 @@ struct ModelSurface {
     for (std::size_t i = 0; i < Model.pixels.size(); ++i) {
         const char wanted = Letter(Model.pixels[i]);
         if (Letter(ToColor(Memory[i])) != wanted) {
-            return ::testing::AssertionFailure() << "pixel " << i << ": " << wanted
-                                                 << " wanted, " << Letter(ToColor(Memory[i]));
+            return ::testing::AssertionFailure()
+                   << "pixel " << i << ": " << wanted << " wanted, " << Letter(ToColor(Memory[i]));
         }
     }
     return ::testing::AssertionSuccess();
@@ -368,11 +368,11 @@ struct ModelSurface {
     for (int y = 0; y < After.height; ++y) {
         for (int x = 0; x < After.width; ++x) {
             const std::size_t i = std::size_t(y) * After.width + x;
-            const bool inside = x >= Area.Left && y >= Area.Top && x < Area.Right &&
-                                y < Area.Bottom;
+            const bool inside =
+                x >= Area.Left && y >= Area.Top && x < Area.Right && y < Area.Bottom;
             if (Before.pixels[i] != After.pixels[i] && !inside) {
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y
-                                                     << " changed outside the changed rect";
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " changed outside the changed rect";
             }
         }
     }
