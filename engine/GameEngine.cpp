@@ -6,7 +6,8 @@
 #include "platform/TColor.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>

@@ -49,6 +49,12 @@ std::chrono::nanoseconds TImage::PaintInterval() const {
     return std::chrono::nanoseconds(std::llround(1e9 / (hertz >= 1 ? hertz : 60)));
 }
 
+namespace {
+// Beyond this many parts drawn apart, the whole field is painted: a game tick of ten enemies
+// makes ten, a move of the player one.
+constexpr std::size_t MaxDrawnParts = 32;
+} // namespace
+
 void TImage::CanvasChanged() {
     const TRect changed = canvas_->ChangedRect();
     if (changed.Empty()) {
@@ -58,8 +64,12 @@ void TImage::CanvasChanged() {
                      changed.Bottom - changed.Top);
     if (!drawn_.empty() && drawn_.back().intersects(area)) {
         drawn_.back() |= area;
-    } else {
+    } else if (drawn_.size() < MaxDrawnParts) {
         drawn_.push_back(area);
+    } else {
+        // A field that is not on the screen is never painted: what it draws meanwhile must
+        // not pile up.
+        drawn_ = {QRect(0, 0, canvas_->Width(), canvas_->Height())};
     }
     movePending_ = movePending_ || inMove_;
     // A scene is dozens of drawings: once a paint waits that no drawing of this kind could

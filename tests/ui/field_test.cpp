@@ -248,6 +248,29 @@ TEST_F(FieldTest, APaintOfDrawingsAcrossEachOtherStillPacesTheNext) {
     EXPECT_EQ(log.shown.back(), TColor(7));
 }
 
+// However many drawings wait for a paint, or are made while the field is hidden and never
+// painted, they are kept as no more than a few parts: past that, the whole field.
+TEST_F(FieldTest, ManyDrawingsApartArePaintedAsTheWholeField) {
+    const QRect whole(0, 0, FieldSize, FieldSize);
+    now += milliseconds(2);
+    Draw(TColor(1)); // waits for the refresh to end
+    for (int i = 0; i < 200; ++i) {
+        canvas.Brush.Color = TColor(i);
+        canvas.FillRect(20 * (i % 20), 20 * (i / 20), 20 * (i % 20) + 5, 20 * (i / 20) + 5);
+    }
+    ASSERT_TRUE(WaitFor([this] { return log.painted.size() == 1; }));
+    EXPECT_EQ(log.painted[0], QRegion(whole));
+
+    field.hide();
+    for (int i = 0; i < 100000; ++i) {
+        canvas.Brush.Color = TColor(i);
+        canvas.FillRect(i % 397, i % 389, i % 397 + 3, i % 389 + 3);
+    }
+    field.show();
+    ASSERT_TRUE(WaitFor([this] { return log.painted.size() == 2; }));
+    EXPECT_EQ(log.painted[1], QRegion(whole));
+}
+
 TEST_F(FormTest, PaintingTheFieldPaintsNothingElseOfTheWindow) {
     MakeIntroForm();
     PaintCounter paints;
