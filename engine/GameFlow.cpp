@@ -3,7 +3,6 @@
 #include "engine/GameFlow.h"
 
 #include "platform/Errors.h"
-#include "platform/FileLookup.h"
 #include "platform/Random.h"
 #include "platform/StrToInt.h"
 
@@ -118,16 +117,20 @@ void GameFlow::NewGameClick() {
         game_->LifeCount = StartingLives;
         game_->Points = 0;
         begun_ = GameBegun::WithNewGame;
-        PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
+        // A missing first level fails there, with "File not found".
+        PlayLevel(LevelSet::FirstLevel);
     });
 }
 
 void GameFlow::ChoseLevelClick() {
-    Guarded(Report::AtOnce, [this] {
-        // The box's text is taken as typed, so "02" seeks level02.txt, not level2.txt.
-        with_.Window.ShowLevelCaption({LevelCaption, with_.Window.TypedLevel()});
-        const std::string fileName = "level" + with_.Window.TypedLevel() + ".txt";
-        if (FileExists(fileName)) {
+    ChooseLevel(with_.Window.TypedLevel());
+}
+
+void GameFlow::ChooseLevel(const std::string& Typed) {
+    Guarded(Report::AtOnce, [this, &Typed] {
+        with_.Window.ShowLevelCaption({LevelCaption, Typed});
+        const std::string fileName = LevelSet::ChosenLevel(Typed);
+        if (Levels().Has(fileName)) {
             game_->LifeCount = StartingLives;
             game_->Points = 0;
             begun_ = GameBegun::WithChosenLevel; // practice
@@ -171,15 +174,13 @@ void GameFlow::GrantExtraLife() {
 
 void GameFlow::CompleteLevel() {
     with_.Timer1.SetEnabled(false);
-    const std::int32_t nextNumber = WrappingAdd(LevelNumber(game_->LevelFile), 1);
-    // The capital L is what the memo lists and what the next level is played as; the file is
-    // found on disk whatever the case of its name.
-    const std::string next = "Level" + std::to_string(nextNumber) + ".txt";
+    const std::int32_t number = LevelSet::NumberOf(game_->LevelFile);
+    const std::string next = LevelSet::LevelAfter(number);
     with_.Window.AddMemoLine(next);
-    if (FileExists(next)) {
+    if (Levels().Has(next)) {
         with_.Sounds.Play("win.wav");
         OpenBox([this] { with_.Boxes.Message({LevelCompleted}); });
-        with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
+        with_.Window.ShowLevelCaption({LevelCaption, std::to_string(WrappingAdd(number, 1))});
         PlayLevel(next);
     } else {
         // The points go with the record that ShowIntro replaces: take them first.
@@ -203,7 +204,7 @@ GameEnd GameFlow::EndOf(GameEnded How) const {
     end.Ended = How;
     end.Points = game_->Points;
     try {
-        end.Level = LevelNumber(game_->LevelFile);
+        end.Level = LevelSet::NumberOf(game_->LevelFile);
     } catch (const std::exception&) {
         end.Level = 0; // a chosen level named by no number: practice, never in the table
     }
@@ -283,9 +284,20 @@ void GameFlow::ShowIntro() {
     with_.Window.ShowLevelCaption({Title});
     game_.reset();
     game_ = std::make_unique<THra>(0, 0, with_.Field);
-    PlayLevel("level0.txt");
+    game_->Levels = with_.Levels;
+    PlayLevel(LevelSet::Intro);
     game_->Phase = phase::Intro;
     with_.Start.SetEnabled(false);
+}
+
+const LevelSet& GameFlow::Levels() const {
+    static const LevelSet workingFolder;
+    return with_.Levels ? *with_.Levels : workingFolder;
+}
+
+void GameFlow::UseLevels(std::shared_ptr<const LevelSet> Levels) {
+    with_.Levels = std::move(Levels);
+    Guarded(Report::AtOnce, [this] { ShowIntro(); });
 }
 
 void GameFlow::Pause() {

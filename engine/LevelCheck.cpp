@@ -101,7 +101,7 @@ const char* const NoLevelNumber = "the name has no level number: the game finds 
 
 bool HasLevelNumber(const std::string& FileName) {
     try {
-        LevelNumber(FileName);
+        LevelSet::NumberOf(FileName);
         return true;
     } catch (const EConvertError&) {
         return false;
@@ -143,11 +143,11 @@ LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelRead
 
 // The countdown that starts every level draws each of its pictures; a missing one fails in
 // the game at the level's first scene or a second later.
-std::optional<LevelFinding> CountdownFailure(const std::string& Folder) {
+std::optional<LevelFinding> CountdownFailure(const LevelSet& Files) {
     for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
-        const std::string name = CountdownPicture(phase);
+        const std::string name = LevelSet::CountdownPicture(phase);
         try {
-            LoadPicture(Folder, name);
+            Files.Picture(name);
         } catch (const Exception& error) {
             return LevelFinding{
                 0, "the countdown picture " + name +
@@ -387,9 +387,9 @@ std::string VisibleText(std::string_view Text) {
 
 namespace {
 
-// The check of what was read from a level file named BareName in Folder.
-LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Folder,
-                              const std::string& BareName) {
+// The check of what was read from a level file named BareName in Files.
+LevelCheckResult CheckReading(const LevelReading& Reading, const LevelSet& Files,
+                              const std::string& BareName, bool Countdown = true) {
     THra record(0, 0, nullptr);
     record.Phase = phase::CountdownStart;
     record.LevelFile = BareName;
@@ -398,8 +398,10 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
     LevelCheckResult result;
     std::optional<LevelFinding> failure;
     try {
-        BuildLevel(record, Reading, Folder, seed, step);
-        failure = CountdownFailure(Folder);
+        BuildLevel(record, Reading, Files, seed, step);
+        if (Countdown) {
+            failure = CountdownFailure(Files);
+        }
     } catch (const Exception& error) {
         failure = Failure(error, step, Reading);
     }
@@ -425,7 +427,12 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
 LevelCheckResult CheckLevel(const std::string& FileName) {
     const std::filesystem::path path(FileName);
     return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look),
-                        path.parent_path().string(), path.filename().string());
+                        LevelSet(path.parent_path().string()), path.filename().string());
+}
+
+LevelCheckResult CheckLevelOfSet(const LevelSet& Files, const std::string& Name) {
+    return CheckReading(Files.ReadLevel(Name, PastTheEnemies::Look), Files,
+                        std::filesystem::path(Name).filename().string(), false);
 }
 
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
@@ -439,6 +446,6 @@ LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folde
         return result;
     }
     MemorySource source(std::move(text));
-    return CheckReading(ReadLevel(source), Folder,
+    return CheckReading(ReadLevel(source), LevelSet(Folder),
                         std::filesystem::path(FileName).filename().string());
 }

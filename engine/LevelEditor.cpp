@@ -40,28 +40,6 @@ std::string InFolder(const std::string& Folder, const std::string& Name) {
     return Folder.empty() ? Name : Folder + "/" + Name;
 }
 
-bool IsCountdownPicture(const std::string& Name) {
-    for (std::int32_t phase = 1; phase <= phase::CountdownCeiling; ++phase) {
-        if (Lower(Name) == CountdownPicture(phase)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The level number of a bare file name of the form level<N>.txt, in any letter case.
-std::optional<std::int32_t> LevelNumberOf(const std::string& Name) {
-    const std::string lower = Lower(Name);
-    if (!lower.starts_with("level") || !lower.ends_with(".txt")) {
-        return std::nullopt;
-    }
-    try {
-        return LevelNumber(Name);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
 struct FolderLevel {
     std::string Name;
     LevelDocument Document;
@@ -85,7 +63,7 @@ std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::str
     std::int32_t latestNumber = 0;
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        const std::optional<std::int32_t> number = LevelNumberOf(name);
+        const std::optional<std::int32_t> number = LevelSet::NumberIfLevelName(name);
         if (!number || Lower(name) == Lower(Except) || (latest && *number <= latestNumber)) {
             continue;
         }
@@ -218,7 +196,7 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
     std::vector<Picture> pictures;
     for (const std::string& name : names) {
         try {
-            const TBitmap picture = LoadPicture(Folder, name);
+            const TBitmap picture = LevelSet(Folder).Picture(name);
             pictures.push_back({name, picture.Width(), picture.Height()});
         } catch (const Exception&) {
             // not a picture the game can show: not offered
@@ -239,7 +217,7 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
     }
     std::vector<std::string> sprites;
     for (const Picture& picture : pictures) {
-        if (picture.Name != background->Name && !IsCountdownPicture(picture.Name) &&
+        if (picture.Name != background->Name && !LevelSet::IsCountdownPicture(picture.Name) &&
             picture.Width < FieldSize && picture.Height < FieldSize) {
             sprites.push_back(picture.Name);
         }
@@ -258,13 +236,13 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
 
 std::string WhyNotPlayable(const std::string& FileName) {
     const fs::path path(FileName);
-    if (!LevelNumberOf(path.filename().string())) {
+    if (!LevelSet::NumberIfLevelName(path.filename().string())) {
         return "the game plays only levels named level<N>.txt, such as level11.txt";
     }
     if (!FileExists(FileName)) {
         return "no such level file";
     }
-    if (!FileExists(InFolder(path.parent_path().string(), "level0.txt"))) {
+    if (!FileExists(InFolder(path.parent_path().string(), LevelSet::Intro))) {
         return "no level0.txt beside it: a folder of levels needs one, shown behind the title";
     }
     return {};

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,46 +80,22 @@ std::int32_t FoodValue(std::int32_t LevelNumber) {
 // sprites show them.
 class PictureShelf {
 public:
-    explicit PictureShelf(const std::string& Folder) : folder_(Folder) {}
+    explicit PictureShelf(const LevelSet& Files) : files_(Files) {}
 
     const TBitmap& Get(const std::string& Name) {
         auto found = loaded_.find(Name);
         if (found == loaded_.end()) {
-            found = loaded_.emplace(Name, LoadPicture(folder_, Name)).first;
+            found = loaded_.emplace(Name, files_.Picture(Name)).first;
         }
         return found->second;
     }
 
 private:
-    std::string folder_;
+    const LevelSet& files_;
     std::map<std::string, TBitmap> loaded_;
 };
 
 } // namespace
-
-TBitmap LoadPicture(const std::string& Folder, const std::string& Name) {
-    TBitmap picture;
-    if (Folder.empty() || std::filesystem::path(Name).is_absolute()) {
-        picture.LoadFromFile(Name);
-        return picture;
-    }
-    try {
-        picture.LoadFromFile(Folder + "/" + Name);
-    } catch (const EFOpenError&) {
-        throw EFOpenError(FormatMessage("Cannot open file %s", Name));
-    }
-    return picture;
-}
-
-std::int32_t LevelNumber(const std::string& FileName) {
-    constexpr std::size_t Prefix = 5; // "level"
-    constexpr std::size_t Suffix = 4; // ".txt"
-    std::string number;
-    if (FileName.size() > Prefix + Suffix) {
-        number = FileName.substr(Prefix, FileName.size() - Prefix - Suffix);
-    }
-    return StrToInt(number);
-}
 
 void THra::StartLevel(const std::string& FileName) {
     Phase = phase::CountdownStart;
@@ -132,10 +107,10 @@ void THra::StartLevel(const std::string& FileName) {
 void THra::LoadLevel() {
     Phase = phase::CountdownStart;
     LevelLoadStep step = LevelLoadStep::Reading;
-    BuildLevel(*this, ReadLevelFile(LevelFile), std::string(), RandSeed, step);
+    BuildLevel(*this, Files().ReadLevel(LevelFile), Files(), RandSeed, step);
 }
 
-void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
+void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Pictures,
                 std::uint32_t& Seed, LevelLoadStep& Step) {
     const LevelDocument& level = Reading.Document;
     // The reading is done, but its failure comes where the game always met it: after the
@@ -146,7 +121,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
             Reading.Failure->Raise();
         }
     };
-    PictureShelf pictures(PictureFolder);
+    PictureShelf pictures(Pictures);
     PixelBudget pixels;
 
     failedBy(LevelItem::Background);
@@ -166,7 +141,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
         Step = LevelLoadStep::Food;
         Put(Record.Foods, index, std::make_unique<TFood>(x, y, pictures.Get(level.Food)));
         Step = LevelLoadStep::LevelNumber;
-        Record.Foods[index]->Value = FoodValue(LevelNumber(Record.LevelFile));
+        Record.Foods[index]->Value = FoodValue(LevelSet::NumberOf(Record.LevelFile));
         Step = LevelLoadStep::Food;
         pixels.Take(*Record.Foods[index]->Bitmap);
     }

@@ -20,11 +20,7 @@ enum class LevelLoadStep { Reading, Background, Food, LevelNumber, Player, Enemy
 // its value from Record.LevelFile), the player, the enemies. A failure of the reading is
 // raised when the loading reaches its item; what was replaced before a failure stays new
 // and the rest stays as it was. Each picture name is loaded once and copied to every sprite
-// that shows it. Pictures are looked up in PictureFolder, the working folder when it is
-// empty. Step tells, after a failure, what was being done.
-void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
+// that shows it. Pictures are asked of Pictures. Step tells, after a failure, what was being
+// done.
+void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Pictures,
                 std::uint32_t& Seed, LevelLoadStep& Step);
-
-// Loads the picture Name from Folder (the working folder when empty; an absolute Name is
-// taken as it is). A failure names the picture as Name, not as the path tried.
-TBitmap LoadPicture(const std::string& Folder, const std::string& Name);

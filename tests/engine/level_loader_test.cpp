@@ -280,34 +280,6 @@ TEST_F(LevelLoad, FoodIsWorthTwiceTheLevelNumber) {
     }
 }
 
-TEST(LevelNumber, IsTheNameWithoutItsFirstFiveAndLastFourCharacters) {
-    EXPECT_EQ(LevelNumber("level1.txt"), 1);
-    EXPECT_EQ(LevelNumber("level0.txt"), 0);
-    EXPECT_EQ(LevelNumber("level12.txt"), 12);
-    EXPECT_EQ(LevelNumber("abcde  7wxyz"), 7);
-    struct Case {
-        const char* name;
-        const char* text;
-    };
-    const Case failures[] = {
-        {"levelxyz.txt", "xyz"},
-        {"level.txt", ""},
-        {"lvl.txt", ""},
-        {"", ""},
-        {"level1.txt ", "1."},
-        {"level 1 .txt", " 1 "},
-        {"levels/level1.txt", "s/level1"},
-    };
-    for (const Case& c : failures) {
-        try {
-            LevelNumber(c.name);
-            ADD_FAILURE() << "accepted " << c.name;
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(c.text) + "' is not a valid integer value");
-        }
-    }
-}
-
 TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     const std::string good = "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10 20 45 3\n"
                              "300 50 200 5\n";
