@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kryolana: opens the game's window on the intro scene and runs until the window is closed.
-// The game reads its levels, pictures and sounds from its working folder: the folder named
-// on the command line; else, for the installed program, the game's own data folder, found
-// from the program's place; else the folder it was started in.
+// The game plays the levels, pictures and sounds of one set: the folder named on the command
+// line; else, for the installed program, the game's own data folder, found from the
+// program's place; else the folder it was started in.
 // `--help`, `--version` and `--check` answer without a window, and need no display; nor does
 // a command line that cannot be followed.
-// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game in FILE's folder
-// straight into that level, as Chose Level would.
+// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game on FILE's folder
+// straight into that level, as Chose Level would. `kryolana PACK` plays a pack, and
+// `--pack FOLDER [PACK]` makes one of a folder.
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "engine/LevelPack.h"
+#include "engine/LevelSetCheck.h"
 #include "platform/FileLookup.h"
+#include "platform/PackFile.h"
+#include "ui/LevelSets.h"
 #include "ui/Translation.h"
 #include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"
@@ -21,6 +26,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +41,9 @@
 
 #include <unistd.h>
 
+// Which set the game plays, for whoever asks (QT_LOGGING_RULES="kryolana.levels.info=true").
+Q_LOGGING_CATEGORY(LevelsLog, "kryolana.levels", QtWarningMsg)
+
 namespace {
 
 // The exit status of a command line that cannot be followed; 1 is a level that fails.
@@ -47,8 +56,8 @@ const char* const VersionText =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-// Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
-bool EnterLevelFolder(const std::string& Folder) {
+// Whether Folder is a folder of levels the game can play; false after saying what is wrong.
+bool IsLevelFolder(const std::string& Folder) {
     const auto wrong = [&](const std::string& What) {
         std::cerr << "kryolana: " << Folder << ": " << What << "\n";
         return false;
@@ -66,35 +75,42 @@ bool EnterLevelFolder(const std::string& Folder) {
     if (access(Folder.c_str(), R_OK | X_OK) != 0) {
         return wrong("cannot be read: " + std::string(std::strerror(errno)));
     }
-    if (!FileExists(Folder + "/level0.txt")) {
-        return wrong("no level0.txt here, so no levels to play");
-    }
-    std::filesystem::current_path(Folder, error);
-    if (error) {
-        return wrong(error.message());
+    if (!LevelSet(Folder).Has(LevelSet::Intro)) {
+        return wrong("no " + LevelSet::Intro + " here, so no levels to play");
     }
     return true;
 }
 
-// The installed program finds the game's files where they were installed beside it, so that
-// it starts from a menu, from any folder, through a link and after the installed tree moved.
-// A program that has no such folder beside it, as in the build tree, stays where it started.
-void EnterInstalledData() {
-    const std::filesystem::path data =
-        std::filesystem::path(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
-        KRYOLANA_DATA_FROM_PROGRAM;
-    if (FileExists((data / "level0.txt").string())) {
-        std::error_code ignored;
-        std::filesystem::current_path(data, ignored);
+// The folder as the game keeps it: whole, so that it stays the same folder whatever the
+// working folder is.
+std::string Whole(const std::string& Folder) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(Folder, error);
+    return error ? Folder : whole.lexically_normal().string();
+}
+
+// The pack at Path, when it can be played; nothing after saying what is wrong.
+std::optional<LevelSet> OpenPack(const std::string& Path) {
+    try {
+        LevelSet pack = LevelSet::At(Whole(Path));
+        if (!pack.Has(LevelSet::Intro)) {
+            std::cerr << "kryolana: " << Path << ": no " << LevelSet::Intro
+                      << " in this pack, so no levels to play\n";
+            return std::nullopt;
+        }
+        return pack;
+    } catch (const EPackError& error) {
+        std::cerr << "kryolana: " << Path << ": cannot be played: " << error.Message() << "\n";
+        return std::nullopt;
     }
 }
 
 // What the command line asks for once it is followed: the game, or the level editor.
 struct Wanted {
     bool Edit = false;
-    std::string EditFile; // the level file to edit
-    QString ChosenLevel;  // the level to start straight into, as its number is typed
+    std::string EditFile;    // the level file to edit
+    LevelSet Levels;         // the set to play
+    std::string ChosenLevel; // the level to start straight into, as its number is typed
 };
 
 // The window system's own options, which only the window's application takes out of the
@@ -134,21 +150,28 @@ public:
         : count_(Count), values_(Values), help_(parser_.addHelpOption()),
           version_(parser_.addVersionOption()),
           check_("check", "Check the level files FILE... the way the game loads them, and play "
-                          "nothing: one line for each, OK or the error, then the warnings."),
+                          "nothing: one line for each, OK or the error, then the warnings. A "
+                          "FOLDER is checked as a whole set of levels, ending with a summary."),
           edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
                         "pictures in its folder."),
           play_("play", "Play the level FILE at once: the game plays the levels of FILE's "
-                        "folder, starting with this one.") {
+                        "folder, starting with this one."),
+          pack_("pack", "Pack the set of levels in FOLDER into one file to share, PACK, or "
+                        "FOLDER.kryolana beside it: its levels and exactly the pictures and "
+                        "sounds they use, once the set is checked.") {
         parser_.setApplicationDescription(
             "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
             "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-            "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
-            "kryolana --edit FILE edits one.");
+            "and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;\n"
+            "kryolana --check FILE... checks level files or folders;\n"
+            "kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.");
         parser_.addOption(check_);
         parser_.addOption(edit_);
         parser_.addOption(play_);
-        parser_.addPositionalArgument("FOLDER", "A folder of levels to play, with level0.txt.",
-                                      "[FOLDER | --check FILE... | --edit FILE | --play FILE]");
+        parser_.addOption(pack_);
+        parser_.addPositionalArgument(
+            "FOLDER", "A folder of levels to play, with level0.txt, or a pack of one.",
+            "[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]");
     }
 
     bool Parse(const QStringList& Arguments) {
@@ -176,8 +199,8 @@ public:
         return false;
     }
 
-    // Answers the command line, or makes the folder of the levels to play the working folder:
-    // the exit status when no window is to open, none when one is, and then what it is for.
+    // Answers the command line, or finds the set of levels to play: the exit status when no
+    // window is to open, none when one is, and then what it is for.
     std::optional<int> Follow(Wanted& Window) {
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
@@ -197,6 +220,9 @@ public:
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
+        if (parser_.isSet(pack_)) {
+            return Pack(positional);
+        }
         if (parser_.isSet(edit_) || parser_.isSet(play_)) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
                 std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
@@ -215,8 +241,18 @@ public:
             return UsageError;
         }
         if (positional.empty()) {
-            EnterInstalledData();
-        } else if (!EnterLevelFolder(positional.front())) {
+            Window.Levels = OwnLevelSet();
+        } else if (std::error_code error;
+                   IsPackName(positional.front()) &&
+                   !std::filesystem::is_directory(positional.front(), error)) {
+            const std::optional<LevelSet> pack = OpenPack(positional.front());
+            if (!pack) {
+                return UsageError;
+            }
+            Window.Levels = *pack;
+        } else if (IsLevelFolder(positional.front())) {
+            Window.Levels = LevelSet(Whole(positional.front()));
+        } else {
             return UsageError;
         }
         return std::nullopt;
@@ -224,6 +260,7 @@ public:
 
 private:
     static int Check(const std::vector<std::string>& Files);
+    static int Pack(const std::vector<std::string>& Arguments);
     static std::optional<int> Play(const std::string& File, Wanted& Window);
 
     // The arguments that are not options, in the bytes given where they can be told apart,
@@ -249,10 +286,10 @@ private:
     char** values_;
     QCommandLineParser parser_;
     QString error_;
-    QCommandLineOption help_, version_, check_, edit_, play_;
+    QCommandLineOption help_, version_, check_, edit_, play_, pack_;
 };
 
-// The level's folder becomes the working folder, and its number is typed for Chose Level.
+// The level's folder is the set played, and the level is chosen by its number.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     if (const std::string why = WhyNotPlayable(File); !why.empty()) {
         std::cerr << "kryolana: " << File << ": " << why << "\n";
@@ -260,40 +297,131 @@ std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     }
     const std::filesystem::path level(File);
     const std::string folder = level.has_parent_path() ? level.parent_path().string() : ".";
-    if (!EnterLevelFolder(folder)) {
+    if (!IsLevelFolder(folder)) {
         return UsageError;
     }
-    // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
-    const std::string name = level.filename().string();
-    Window.ChosenLevel = QString::fromLocal8Bit(name.substr(5, name.size() - 9));
+    Window.Levels = LevelSet(Whole(folder));
+    // The number as it stands, so that the game finds this very file by it.
+    Window.ChosenLevel = LevelSet::TypedNumberOf(level.filename().string());
     return std::nullopt;
 }
 
-// One line for each file: OK or the error, then its warnings; what the file holds is shown
-// with the characters that cannot be seen made visible.
+// One line for a level: OK or the error, then one for each warning. What the file holds is
+// shown with the characters that cannot be seen made visible. False when the level fails.
+bool Report(const std::string& Shown, const LevelCheckResult& Result) {
+    const auto where = [&](int Line) {
+        return Line > 0 ? Shown + ":" + std::to_string(Line) + ": " : Shown + ": ";
+    };
+    if (Result.Loaded) {
+        std::cout << Shown << ": OK\n";
+    } else {
+        std::cout << where(Result.Failure.Line) << Result.Failure.Text << "\n";
+    }
+    for (const LevelFinding& warning : Result.Warnings) {
+        std::cout << where(warning.Line) << "warning: " << warning.Text << "\n";
+    }
+    return Result.Loaded;
+}
+
+std::string Plural(int Count, const std::string& Word) {
+    return std::to_string(Count) + " " + Word + (Count == 1 ? "" : "s");
+}
+
+// The whole set at Where: what it lacks, each of its levels, and a line to sum it up.
+bool ReportSet(const std::string& Where, const LevelSetCheck& check) {
+    const std::string shown = VisibleText(Where);
+    for (const LevelFinding& error : check.Errors) {
+        std::cout << shown << ": error: " << error.Text << "\n";
+    }
+    for (const LevelSetCheck::Level& level : check.Levels) {
+        Report(VisibleText((std::filesystem::path(Where) / level.Name).string()), level.Result);
+    }
+    for (const LevelFinding& warning : check.Warnings) {
+        std::cout << shown << ": warning: " << warning.Text << "\n";
+    }
+    std::cout << shown << ": " << Plural(check.Playable, "level") << " playable of " << check.Chain
+              << " in a game, " << Plural(check.ErrorCount(), "error") << ", "
+              << Plural(check.WarningCount(), "warning") << "\n";
+    return check.ErrorCount() == 0;
+}
+
+// Each level file as the game loads it; each folder as a whole set.
 int CommandLine::Check(const std::vector<std::string>& Files) {
     if (Files.empty()) {
-        std::cerr << "kryolana: --check needs the level files to check\n";
+        std::cerr << "kryolana: --check needs the level files or folders to check\n";
         return UsageError;
     }
     int status = 0;
     for (const std::string& file : Files) {
-        const std::string shown = VisibleText(file);
-        const LevelCheckResult result = CheckLevel(file);
-        const auto where = [&](int Line) {
-            return Line > 0 ? shown + ":" + std::to_string(Line) + ": " : shown + ": ";
-        };
-        if (result.Loaded) {
-            std::cout << shown << ": OK\n";
+        std::error_code error;
+        bool good = false;
+        if (std::filesystem::is_directory(file, error)) {
+            good = ReportSet(file, CheckLevelSet(LevelSet(file)));
+        } else if (IsPackName(file)) {
+            try {
+                good = ReportSet(file, CheckLevelSet(LevelSet::At(file)));
+            } catch (const EPackError& refused) {
+                std::cout << VisibleText(file) << ": cannot be played: " << refused.Message()
+                          << "\n";
+            }
         } else {
-            std::cout << where(result.Failure.Line) << result.Failure.Text << "\n";
-            status = 1;
+            good = Report(VisibleText(file), CheckLevel(file));
         }
-        for (const LevelFinding& warning : result.Warnings) {
-            std::cout << where(warning.Line) << "warning: " << warning.Text << "\n";
-        }
+        status = good ? status : 1;
     }
     return status;
+}
+
+// Packs the set in the folder Arguments[0] into the pack Arguments[1], or one named after the
+// folder beside it; the set is checked first, and the pack after it is written.
+int CommandLine::Pack(const std::vector<std::string>& Arguments) {
+    if (Arguments.empty() || Arguments.size() > 2) {
+        std::cerr << "kryolana: --pack takes a folder of levels and, if wanted, the pack to "
+                     "write\n";
+        return UsageError;
+    }
+    const std::string& folder = Arguments[0];
+    if (!IsLevelFolder(folder)) {
+        return UsageError;
+    }
+    std::string target = Arguments.size() == 2 ? Arguments[1] : Whole(folder) + PackExtension;
+    if (!IsPackName(target)) {
+        std::cerr << "kryolana: " << target << ": a pack's name ends in " << PackExtension << "\n";
+        return UsageError;
+    }
+    const LevelSet set(folder);
+    const LevelSetCheck check = CheckLevelSet(set);
+    if (check.ErrorCount() > 0) {
+        ReportSet(folder, check);
+        std::cerr << "kryolana: " << folder << ": not packed: the set would not play\n";
+        return 1;
+    }
+    const PackContents contents = ContentsOfPack(set, check);
+    if (!contents.Refusals.empty()) {
+        for (const std::string& refusal : contents.Refusals) {
+            std::cerr << "kryolana: " << folder << ": " << refusal << "\n";
+        }
+        std::cerr << "kryolana: " << folder << ": not packed\n";
+        return 1;
+    }
+    try {
+        WritePack(target, contents.Files);
+        const LevelSetCheck packed = CheckLevelSet(LevelSet::At(target));
+        if (packed.ErrorCount() > 0 || packed.Chain != check.Chain) {
+            ReportSet(target, packed);
+            std::filesystem::remove(target);
+            std::cerr << "kryolana: " << target
+                      << ": the pack would not play as its folder "
+                         "does, so it is not kept\n";
+            return 1;
+        }
+    } catch (const EPackError& error) {
+        std::cerr << "kryolana: " << target << ": " << error.Message() << "\n";
+        return 1;
+    }
+    std::cout << VisibleText(target) << ": " << Plural(check.Chain, "level") << " and "
+              << Plural(int(contents.Files.size()), "file") << " packed\n";
+    return 0;
 }
 
 int Refuse(const CommandLine& Line) {
@@ -352,11 +480,11 @@ int main(int argc, char* argv[]) {
         editor.show();
         return QApplication::exec();
     }
-    TForm1 window;
+    qCInfo(LevelsLog).noquote() << "plays" << QFile::decodeName(wanted.Levels.Where().c_str());
+    TForm1 window(wanted.Levels);
     window.show();
-    if (!wanted.ChosenLevel.isEmpty()) {
-        window.whatlevel->setText(wanted.ChosenLevel);
-        window.ChoseLevelClick();
+    if (!wanted.ChosenLevel.empty()) {
+        window.Flow().ChooseLevel(wanted.ChosenLevel);
     }
     return QApplication::exec();
 }

@@ -11,6 +11,9 @@ namespace {
 
 const QString SoundKey = QStringLiteral("sound");
 const QString NameKey = QStringLiteral("name");
+const QString RecentKey = QStringLiteral("recent");
+// A short list: the menu shows each.
+constexpr qsizetype MaxRecentSets = 5;
 
 QString Cleaned(const QString& Name) {
     return QString::fromStdString(CleanName(Name.toStdString()));
@@ -44,5 +47,20 @@ QString GameSettings::LastName() const {
 
 void GameSettings::SetLastName(const QString& Name) {
     settings_.setValue(NameKey, Cleaned(Name));
+    settings_.sync();
+}
+
+QStringList GameSettings::RecentSets() const {
+    QStringList sets = settings_.value(RecentKey).toStringList();
+    sets.removeAll(QString());
+    sets.removeDuplicates();
+    return sets.mid(0, MaxRecentSets);
+}
+
+void GameSettings::AddRecentSet(const QString& Where) {
+    QStringList sets = RecentSets();
+    sets.removeAll(Where);
+    sets.prepend(Where);
+    settings_.setValue(RecentKey, sets.mid(0, MaxRecentSets));
     settings_.sync();
 }

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // What the game remembers from one run to the next: whether the sound cues play and the last
 // name entered for the high scores. Kept in the user's config folder as
@@ -22,6 +23,11 @@ public:
     // The last name entered, cleaned as the table keeps names; empty when there is none.
     QString LastName() const;
     void SetLastName(const QString& Name);
+
+    // The sets of levels played last, folders and packs, the latest first.
+    QStringList RecentSets() const;
+    // Puts Where first among them, keeping a few.
+    void AddRecentSet(const QString& Where);
 
 private:
     QSettings settings_;

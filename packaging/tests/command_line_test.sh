@@ -101,7 +101,7 @@ $want_err"
 help="Usage: kryolana [options] [FOLDER | --check FILE... | --edit FILE | --play FILE]
 Kryolana, a small arcade game: eat the food, dodge the ice.
 kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files;
+and sounds in FOLDER; kryolana --check FILE... checks level files or folders;
 kryolana --edit FILE edits one.
 
 Options:
@@ -110,7 +110,8 @@ Options:
   -v, --version  Displays version information.
   --check        Check the level files FILE... the way the game loads them, and
                  play nothing: one line for each, OK or the error, then the
-                 warnings.
+                 warnings. A FOLDER is checked as a whole set of levels, ending
+                 with a summary.
   --edit         Edit the level FILE in the level editor; a new file starts
                  from the pictures in its folder.
   --play         Play the level FILE at once: the game plays the levels of
@@ -133,7 +134,7 @@ expect "a file for a folder" 2 "" "kryolana: $l/level1.txt: no such folder" "$l/
 expect "a folder without level0.txt" 2 "" \
     "kryolana: ../no levels: no level0.txt here, so no levels to play" "../no levels"
 expect "two folders" 2 "" "kryolana: one folder of levels at most" "$l" "$l"
-expect "--check without files" 2 "" "kryolana: --check needs the level files to check" --check
+expect "--check without files" 2 "" "kryolana: --check needs the level files or folders to check" --check
 expect "--play of a missing level" 2 "" "kryolana: $l/level9.txt: no such level file" \
     --play "$l/level9.txt"
 expect "--play of a level without a number" 2 "" \
@@ -216,32 +217,30 @@ run --check "$l"/level*.txt
 [ "$(cd "$levels" && ls -la --time-style=full-iso | sort)" = "$before" ] ||
     fail "the check changed the folder of levels"
 
-# The game plays in the folder given, relative to the folder it was started in; with none,
-# the program of the build tree plays where it was started, as it always has.
+# The game plays the folder given, relative to the folder it was started in, and leaves
+# the working folder where it was: the folder is a set of levels, not a place to move to.
 started_in() { [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$1")" ]; }
-play() { # play FOLDER ARGUMENTS...: starts the game offscreen; checks it runs in FOLDER
-    local folder=$1
-    shift
+play() { # play ARGUMENTS...: starts the game offscreen; checks it runs, still where started
     (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$program" "$@") \
         >"$work/play.log" 2>&1 &
     pid=$!
     wait_for "kryolana $*: the window's application" settled_or_ended
-    if ! started_in "$folder"; then
+    if ! started_in "$work/elsewhere"; then
         fail "kryolana $*: runs in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
-play "$levels" "$l"
-play "$work/elsewhere"
-play "$levels" -platform offscreen "$l"
+play "$l"
+play
+play -platform offscreen "$l"
 
 # A folder named in bytes that are not UTF-8 is found by those bytes, to play and to check.
 latin1=$'caf\xe9'
 mkdir "$work/$latin1"
 cp "$levels"/*.bmp "$levels/level0.txt" "$levels/level1.txt" "$work/$latin1/"
-play "$work/$latin1" "../$latin1"
+play "../$latin1"
 # The check shows a byte that is not UTF-8 escaped, as it shows whatever cannot be seen.
 expect "a level in a folder named in Latin-1" 0 '../caf\xE9/level1.txt: OK' "" \
     --check "../$latin1/level1.txt"

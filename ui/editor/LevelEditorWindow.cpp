@@ -286,7 +286,7 @@ void LevelEditorWindow::ListPictures() {
     sizes_.clear();
     for (const std::string& name : pictures_) {
         try {
-            const TBitmap picture = LoadPicture(editor_.Folder(), name);
+            const TBitmap picture = LevelSet(editor_.Folder()).Picture(name);
             sizes_[name] = QSize(picture.Width(), picture.Height());
             const bool sprite = picture.Width() < FieldSize || picture.Height() < FieldSize;
             icons_[name] = Thumbnail(picture, sprite);
