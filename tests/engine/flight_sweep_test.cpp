@@ -47,11 +47,8 @@ struct Start {
 // In the field, on its corner, near both ends of the 32-bit range (where flights end in a
 // range error), and wider and taller than the field, where every tick bounces.
 const Start starts[] = {
-    {190, 190, 20, 20},
-    {0, 380, 20, 20},
-    {MaxInt - 700, MinInt + 700, 20, 20},
-    {100, 50, 500, 30},
-    {-37, 211, 7, 413},
+    {190, 190, 20, 20}, {0, 380, 20, 20},   {MaxInt - 700, MinInt + 700, 20, 20},
+    {100, 50, 500, 30}, {-37, 211, 7, 413},
 };
 
 constexpr int Ticks = 8;
@@ -63,8 +60,8 @@ std::string FlightsDigest(const Start& From) {
     THra game{3, 0, nullptr};
     game.Phase = phase::Play;
     game.Player = std::make_unique<THrac>(200, 200, *Picture(20, 20, clWhite));
-    game.Enemies.push_back(std::make_unique<TEnemi>(
-        From.X, From.Y, 0, 0, *Picture(From.Width, From.Height, clWhite)));
+    game.Enemies.push_back(
+        std::make_unique<TEnemi>(From.X, From.Y, 0, 0, *Picture(From.Width, From.Height, clWhite)));
     TEnemi& enemy = *game.Enemies.back();
     Digest digest;
     for (std::int32_t angle = -720; angle <= 1080; ++angle) {
@@ -93,8 +90,8 @@ std::string FlightsDigest(const Start& From) {
 
 TEST(FlightSweep, EveryBuildFliesAsTheGameFlewOnX86) {
     const char* const expected[] = {
-        "b13ee934eee962ec", "0b197e928e7ae72c", "d0fff286ddea9605", "42c66a47e027b8f2",
-        "f976aae08b891a91",
+        "b13ee934eee962ec", "0b197e928e7ae72c", "d0fff286ddea9605",
+        "42c66a47e027b8f2", "f976aae08b891a91",
     };
     for (std::size_t i = 0; i < std::size(starts); ++i) {
         const Start& s = starts[i];
