@@ -6,10 +6,11 @@
 // game used before, differ, and whether a difference moves an enemy in the field: from any
 // X or Y in 0..400 at a speed up to MAXSPEED either way.
 //
-//   check_sine [FROM TO [MAXSPEED]]      (nice it: all headings take a few CPU hours)
+//   check_sine [FROM TO [MAXSPEED [STEP]]]    (every STEPth heading; all of them take CPU hours)
 
 #include "platform/Extended.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     std::int64_t from = std::numeric_limits<std::int32_t>::min();
     std::int64_t to = std::numeric_limits<std::int32_t>::max();
     std::int32_t maxSpeed = 1000;
+    std::int64_t step = 1;
     if (argc >= 3) {
         from = std::strtoll(argv[1], nullptr, 10);
         to = std::strtoll(argv[2], nullptr, 10);
@@ -76,10 +78,14 @@ int main(int argc, char** argv) {
     if (argc >= 4) {
         maxSpeed = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 10));
     }
+    if (argc >= 5) {
+        step = std::max<std::int64_t>(1, std::strtoll(argv[4], nullptr, 10));
+    }
     const long double perDegree = ToX87(Extended::RadiansPerDegree());
     UInt128 leastMargin = ~UInt128{0};
     std::int64_t leastAt = 0, uncertain = 0, sinDiffers = 0, cosDiffers = 0, moves = 0;
-    for (std::int64_t angle = from; angle <= to; ++angle) {
+    std::int64_t checked = 0;
+    for (std::int64_t angle = from; angle <= to; angle += step, ++checked) {
         const Extended::SinCos ours = Extended::OfDegrees(static_cast<std::int32_t>(angle));
         const UInt128 margin = ours.SinMargin < ours.CosMargin ? ours.SinMargin : ours.CosMargin;
         if (margin < leastMargin) {
@@ -104,7 +110,7 @@ int main(int argc, char** argv) {
             ++moves;
             std::printf("heading %lld moves differently\n", static_cast<long long>(angle));
         }
-        if ((angle & 0x3FFFFFF) == 0x3FFFFFF) { // a long run shows how far it got
+        if ((checked & 0x3FFFFFF) == 0x3FFFFFF) { // a long run shows how far it got
             std::printf("... up to %lld: sine off %lld, cosine off %lld\n",
                         static_cast<long long>(angle), static_cast<long long>(sinDiffers),
                         static_cast<long long>(cosDiffers));
@@ -115,9 +121,10 @@ int main(int argc, char** argv) {
     for (UInt128 m = leastMargin; m > 1; m >>= 1) {
         ++bits;
     }
-    std::printf("headings %lld..%lld: least margin 2^%d units at %lld (needed: above %d), "
-                "%lld uncertain\n",
-                static_cast<long long>(from), static_cast<long long>(to), bits,
+    std::printf("%lld headings %lld..%lld step %lld: least margin 2^%d units at %lld (needed: "
+                "above %d), %lld uncertain\n",
+                static_cast<long long>(checked), static_cast<long long>(from),
+                static_cast<long long>(to), static_cast<long long>(step), bits,
                 static_cast<long long>(leastAt), static_cast<int>(Extended::SinCos::MarginNeeded),
                 static_cast<long long>(uncertain));
     if (HaveX87) {

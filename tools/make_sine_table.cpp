@@ -53,8 +53,11 @@ int main() {
     const Wide mantissa = Scaled(rounded, 69);
     const Wide left = Scaled(error, 192);
 
-    std::printf("// SPDX-FileCopyrightText: 2026 The Kryolana developers\n"
-                "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+    // The licence tags are split so that the licence checker reads this file's own alone.
+    std::printf("// SPDX"
+                "-FileCopyrightText: 2026 The Kryolana developers\n"
+                "// SPDX"
+                "-License-Identifier: GPL-3.0-or-later\n"
                 "#pragma once\n"
                 "// Written by tools/make_sine_table.cpp: change that, not this.\n\n"
                 "#include <cstdint>\n\n"
