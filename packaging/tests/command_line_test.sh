@@ -98,11 +98,12 @@ $err
 $want_err"
 }
 
-help="Usage: kryolana [options] [FOLDER | --check FILE... | --edit FILE | --play FILE]
+help="Usage: kryolana [options] [FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]
 Kryolana, a small arcade game: eat the food, dodge the ice.
 kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files or folders;
-kryolana --edit FILE edits one.
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.
 
 Options:
   -h, --help     Displays help on commandline options.
@@ -116,9 +117,12 @@ Options:
                  from the pictures in its folder.
   --play         Play the level FILE at once: the game plays the levels of
                  FILE's folder, starting with this one.
+  --pack         Pack the set of levels in FOLDER into one file to share, PACK,
+                 or FOLDER.kryolana beside it: its levels and exactly the
+                 pictures and sounds they use, once the set is checked.
 
 Arguments:
-  FOLDER         A folder of levels to play, with level0.txt."
+  FOLDER         A folder of levels to play, with level0.txt, or a pack of one."
 version="kryolana $KRYOLANA_VERSION
 Copyright 2026 The Kryolana developers
 License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
@@ -200,6 +204,14 @@ mkdir "$work/no countdown"
 cp "$levels"/level1.txt "$levels"/{floe,fish,penguin,snowball,cas1,cas3}.bmp "$work/no countdown/"
 expect "a folder without a countdown picture" 1 "../no countdown/level1.txt: the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file cas2.bmp." \
     "" --check "../no countdown/level1.txt"
+# The folder checked as a set says every gap in one run, and sums up.
+silent() { printf '../no countdown: warning: no sound cue %s: the game is silent there\n' \
+    ding.wav notify.wav chimes.wav chord.wav win.wav winner.wav; }
+expect "a folder checked as a set" 1 "../no countdown: error: no level0.txt: the game shows it behind the title, so without it the set cannot start
+../no countdown: error: the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file cas2.bmp.
+../no countdown/level1.txt: OK
+$(silent)
+../no countdown: 1 level playable of 1 in a game, 2 errors, 6 warnings" "" --check "../no countdown"
 
 # The check needs no working folder: one deleted under it is no matter.
 mkdir "$work/gone"
