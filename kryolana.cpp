@@ -59,7 +59,7 @@ const char* const VersionText =
 // Whether Folder is a folder of levels the game can play; false after saying what is wrong.
 bool IsLevelFolder(const std::string& Folder) {
     const auto wrong = [&](const std::string& What) {
-        std::cerr << "kryolana: " << Folder << ": " << What << "\n";
+        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What << "\n";
         return false;
     };
     std::error_code error;
@@ -94,13 +94,14 @@ std::optional<LevelSet> OpenPack(const std::string& Path) {
     try {
         LevelSet pack = LevelSet::At(Whole(Path));
         if (!pack.Has(LevelSet::Intro)) {
-            std::cerr << "kryolana: " << Path << ": no " << LevelSet::Intro
+            std::cerr << "kryolana: " << VisibleText(Path) << ": no " << LevelSet::Intro
                       << " in this pack, so no levels to play\n";
             return std::nullopt;
         }
         return pack;
     } catch (const EPackError& error) {
-        std::cerr << "kryolana: " << Path << ": cannot be played: " << error.Message() << "\n";
+        std::cerr << "kryolana: " << VisibleText(Path) << ": cannot be played: " << error.Message()
+                  << "\n";
         return std::nullopt;
     }
 }
@@ -217,18 +218,31 @@ public:
             return 0;
         }
         const std::vector<std::string> positional = Positional();
+        const bool window = parser_.isSet(edit_) || parser_.isSet(play_);
+        if (parser_.isSet(check_) && window) {
+            std::cerr << "kryolana: --check goes with neither --edit nor --play\n";
+            return UsageError;
+        }
+        if (parser_.isSet(pack_)) {
+            if (window || parser_.isSet(check_)) {
+                std::cerr << "kryolana: --pack goes with none of --check, --edit and --play\n";
+                return UsageError;
+            }
+            return Pack(positional);
+        }
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
-        if (parser_.isSet(pack_)) {
-            return Pack(positional);
-        }
-        if (parser_.isSet(edit_) || parser_.isSet(play_)) {
+        if (window) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
                 std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
                 return UsageError;
             }
             const std::string& file = positional.front();
+            if (file.empty()) {
+                std::cerr << "kryolana: --edit and --play need the name of a level file\n";
+                return UsageError;
+            }
             if (parser_.isSet(edit_)) {
                 Window.Edit = true;
                 Window.EditFile = file;
@@ -292,7 +306,7 @@ private:
 // The level's folder is the set played, and the level is chosen by its number.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     if (const std::string why = WhyNotPlayable(File); !why.empty()) {
-        std::cerr << "kryolana: " << File << ": " << why << "\n";
+        std::cerr << "kryolana: " << VisibleText(File) << ": " << why << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);
@@ -386,22 +400,24 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
     }
     std::string target = Arguments.size() == 2 ? Arguments[1] : Whole(folder) + PackExtension;
     if (!IsPackName(target)) {
-        std::cerr << "kryolana: " << target << ": a pack's name ends in " << PackExtension << "\n";
+        std::cerr << "kryolana: " << VisibleText(target) << ": a pack's name ends in "
+                  << PackExtension << "\n";
         return UsageError;
     }
     const LevelSet set(folder);
     const LevelSetCheck check = CheckLevelSet(set);
     if (check.ErrorCount() > 0) {
         ReportSet(folder, check);
-        std::cerr << "kryolana: " << folder << ": not packed: the set would not play\n";
+        std::cerr << "kryolana: " << VisibleText(folder)
+                  << ": not packed: the set would not play\n";
         return 1;
     }
     const PackContents contents = ContentsOfPack(set, check);
     if (!contents.Refusals.empty()) {
         for (const std::string& refusal : contents.Refusals) {
-            std::cerr << "kryolana: " << folder << ": " << refusal << "\n";
+            std::cerr << "kryolana: " << VisibleText(folder) << ": " << refusal << "\n";
         }
-        std::cerr << "kryolana: " << folder << ": not packed\n";
+        std::cerr << "kryolana: " << VisibleText(folder) << ": not packed\n";
         return 1;
     }
     try {
@@ -410,13 +426,13 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
         if (packed.ErrorCount() > 0 || packed.Chain != check.Chain) {
             ReportSet(target, packed);
             std::filesystem::remove(target);
-            std::cerr << "kryolana: " << target
+            std::cerr << "kryolana: " << VisibleText(target)
                       << ": the pack would not play as its folder "
                          "does, so it is not kept\n";
             return 1;
         }
     } catch (const EPackError& error) {
-        std::cerr << "kryolana: " << target << ": " << error.Message() << "\n";
+        std::cerr << "kryolana: " << VisibleText(target) << ": " << error.Message() << "\n";
         return 1;
     }
     std::cout << VisibleText(target) << ": " << Plural(check.Chain, "level") << " and "
@@ -428,6 +444,26 @@ int Refuse(const CommandLine& Line) {
     std::cerr << "kryolana: " << Line.ErrorText().toStdString()
               << "\nkryolana --help lists what it takes.\n";
     return UsageError;
+}
+
+// Whether a window can open. Qt ends the program with an abort when the window system it
+// looks for is not there: that is told here first, in plain words. A platform named on the
+// command line or in QT_QPA_PLATFORM other than X11 or Wayland (offscreen, say) is trusted.
+bool DisplayAvailable(int Count, char** Values) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < Count; ++i) {
+        const std::string argument = Values[i];
+        if (argument == "-platform" || argument == "--platform") {
+            platform = Values[i + 1];
+        } else if (argument == "-display" || argument == "--display") {
+            return true;
+        }
+    }
+    platform = platform.split(';').front().split(':').front().trimmed();
+    if (!platform.isEmpty() && platform != "xcb" && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
 void NameTheApplication() {
@@ -460,6 +496,11 @@ int main(int argc, char* argv[]) {
     }
 
     // On a dense screen the field grows by whole pixels, never by a blurring fraction.
+    if (!DisplayAvailable(argc, argv)) {
+        std::cerr << "kryolana: there is no display to open the window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set); --check, --help and --version need none\n";
+        return UsageError;
+    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
@@ -475,6 +516,7 @@ int main(int argc, char* argv[]) {
     }
     InstallTranslator(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
+    UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
         LevelEditorWindow editor(wanted.EditFile);
         editor.show();
