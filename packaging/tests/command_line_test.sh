@@ -182,7 +182,11 @@ expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input: \"2
 expect "a negative count" 1 \
     "$l/level3.txt:2: Range check error: the food count is below 0; it must be from 0 to 10000." \
     "" --check "$l/level3.txt"
-expect "a folder to check" 1 "$l: is a folder, not a level file" "" --check "$l"
+# A folder is checked as a set of levels: its levels, then a line that sums them up.
+run --check "$l"
+[ "$status" = 1 ] && [ -z "$err" ] &&
+    [ "$(tail -n 1 <<<"$out")" = "$l: 4 levels playable of 7 in a game, 5 errors, 24 warnings" ] ||
+    fail "a folder to check: status $status, printed $out $err"
 expect "a device to check" 1 "/dev/null: is not a regular file, so not a level file" "" \
     --check /dev/null
 expect "a picture out of the folder" 0 "$l/level13.txt: OK

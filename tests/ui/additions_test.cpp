@@ -94,7 +94,7 @@ TEST_F(FormTest, PAndMInTheNumberBoxesAreKeysAndTheGamesBoxesAreReadOnly) {
 // set aside, not the next one.
 TEST_F(FormTest, TheFirstViewOfADamagedTableSaysSo) {
     MakeIntroForm();
-    const QString table = ScoreStore(QDir::currentPath()).FilePath();
+    const QString table = ScoreStore::ForSet(form->Levels()).FilePath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(table).absolutePath()));
     QFile file(table);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
