@@ -42,6 +42,6 @@ KRYOLANA_TEST_PACKAGES=(
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse libmpfr-dev
 )
 # What scripts/test-ports needs to build the engine's tests for arm64 and run them under
-# emulation, and to build them for WebAssembly and run them under node; googletest holds the
-# sources of GoogleTest, built there for each.
-KRYOLANA_PORT_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
+# emulation, and to build them for WebAssembly and run them under node (node-acorn for
+# emscripten's JavaScript tools); googletest holds the sources of GoogleTest, built there for each.
+KRYOLANA_PORT_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten node-acorn nodejs googletest)
