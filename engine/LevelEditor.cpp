@@ -289,7 +289,7 @@ LevelEditor::LevelEditor(const std::string& FileName) : fileName_(FileName) {
     if (reading.Failure) {
         const LevelFinding failure = ReadingFailure(*reading.Failure);
         openFailure_ = (failure.Line > 0 ? "Line " + std::to_string(failure.Line) + ": " : "") +
-                       failure.Text +
+                       failure.Text.Composed() +
                        " The editor cannot read this file, so it leaves it as it is.";
         return;
     }

@@ -274,8 +274,8 @@ TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
     EXPECT_FALSE(fs::exists("level3.txt")); // nothing is written before Save
     editor.Save();
     const LevelCheckResult check = CheckLevel("level3.txt");
-    EXPECT_TRUE(check.Loaded) << check.Failure.Text;
-    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text;
+    EXPECT_TRUE(check.Loaded) << check.Failure.Text.Composed();
+    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text.Composed();
 }
 
 // With levels in the folder, a new one takes the pictures of the last of them that loads.
@@ -321,7 +321,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     std::vector<std::size_t> enemies;
     for (std::size_t i = 0; i < onDisk.Warnings.size(); ++i) {
         EXPECT_EQ(inMemory.Warnings[i].Line, onDisk.Warnings[i].Line);
-        EXPECT_EQ(inMemory.Warnings[i].Text, onDisk.Warnings[i].Text);
+        EXPECT_EQ(inMemory.Warnings[i].Text.Composed(), onDisk.Warnings[i].Text.Composed());
         enemies.push_back(inMemory.Warnings[i].Enemy);
     }
     EXPECT_EQ(enemies, (std::vector<std::size_t>{0, 1, 2, 3}));
@@ -330,7 +330,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     const LevelCheckResult missing = CheckLevel(editor.Document(), "", "level4.txt");
     EXPECT_FALSE(missing.Loaded);
     EXPECT_EQ(missing.Failure.Line, 4);
-    EXPECT_EQ(missing.Failure.Text, "Cannot open file gone.bmp.");
+    EXPECT_EQ(missing.Failure.Text.Composed(), "Cannot open file gone.bmp.");
 }
 
 TEST(LevelEditor, WhyNotPlayable) {
