@@ -27,10 +27,6 @@ namespace {
 // Another game holds the lock only while it reads and writes a few hundred bytes.
 constexpr std::chrono::milliseconds LockWait{5000};
 
-QString Text(const char* English) {
-    return QCoreApplication::translate("ScoreStore", English);
-}
-
 QString CanonicalFolder(const QString& Folder) {
     const QFileInfo info(Folder);
     const QString canonical = info.canonicalFilePath();
@@ -89,7 +85,7 @@ ScoreStore::Loaded ScoreStore::Load() const {
     }
     if (read.File->Folder != Bytes(folder_)) {
         return {{},
-                Text("it belongs to the levels in %1")
+                tr("it belongs to the levels in %1")
                     .arg(QFile::decodeName(QByteArray::fromStdString(read.File->Folder)))};
     }
     return {std::move(read.File->Table), {}};
@@ -104,13 +100,13 @@ bool ScoreStore::SetAside(const QString& Damage) {
         aside = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     }
     if (!QDir().rename(path_, aside)) {
-        notes_ << Text("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
-                       "are not kept.")
+        notes_ << tr("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
+                     "are not kept.")
                       .arg(path_, Damage);
         return false;
     }
-    notes_ << Text("The high-score table could not be used (%1); it has been kept as %2, and a "
-                   "new table begins.")
+    notes_ << tr("The high-score table could not be used (%1); it has been kept as %2, and a "
+                 "new table begins.")
                   .arg(Damage, aside);
     return true;
 }
@@ -126,7 +122,7 @@ HighScoreTable ScoreStore::Read() {
     // Only under the lock, and only if still damaged: another game may have just replaced it.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait)) {
-        notes_ << Text("The high-score table cannot be used now (%1).").arg(loaded.Damage);
+        notes_ << tr("The high-score table cannot be used now (%1).").arg(loaded.Damage);
         return {};
     }
     loaded = Load();
@@ -139,25 +135,25 @@ HighScoreTable ScoreStore::Read() {
 ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
     Added added;
     const auto unsaved = [&](const QString& Why) {
-        notes_ << Text("This score could not be kept: %1").arg(Why);
+        notes_ << tr("This score could not be kept: %1").arg(Why);
         return added;
     };
     if (path_.isEmpty()) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("there is no data folder."));
+        return unsaved(tr("there is no data folder."));
     }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("the folder %1 cannot be made.").arg(folder));
+        return unsaved(tr("the folder %1 cannot be made.").arg(folder));
     }
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait)) {
         added.Table = Load().Table;
         added.Place = added.Table.Add(Entry);
         return unsaved(lock.error() == QLockFile::LockFailedError
-                           ? Text("another game kept the table locked.")
-                           : Text("%1 cannot be written.").arg(lock.fileName()));
+                           ? tr("another game kept the table locked.")
+                           : tr("%1 cannot be written.").arg(lock.fileName()));
     }
     // Read again under the lock, so that what another game stored a moment ago is kept.
     Loaded loaded = Load();
@@ -176,7 +172,7 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        return unsaved(Text("%1: %2").arg(path_, file.errorString()));
+        return unsaved(QStringLiteral("%1: %2").arg(path_, file.errorString()));
     }
     added.Stored = true;
     return added;

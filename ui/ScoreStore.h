@@ -4,6 +4,7 @@
 
 #include "scores/HighScoreTable.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@
 // loses the other's entries. A table that is damaged or cannot be read is renamed, never
 // deleted, and a new one begins; what happened waits in Note() for the table's dialog.
 class ScoreStore {
+    Q_DECLARE_TR_FUNCTIONS(ScoreStore)
+
 public:
     // The table of the levels in LevelFolder, kept in DataFolder.
     explicit ScoreStore(const QString& LevelFolder, const QString& DataFolder = UserFolder());
