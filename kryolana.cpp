@@ -290,8 +290,8 @@ private:
 
 // The level's folder becomes the working folder, and its number is typed for Chose Level.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
-    if (const std::string why = WhyNotPlayable(File); !why.empty()) {
-        std::cerr << "kryolana: " << File << ": " << why << "\n";
+    if (const GameText why = WhyNotPlayable(File); !why.Template.empty()) {
+        std::cerr << "kryolana: " << File << ": " << FlowText(why).toStdString() << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);

@@ -248,6 +248,53 @@ Your score: %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelEditor</name>
+    <message>
+        <source>This folder holds no pictures (.bmp files): put the level&apos;s background and sprites beside the level file.</source>
+        <translation>This folder holds no pictures (.bmp files): put the level&apos;s background and sprites beside the level file.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of %1.</source>
+        <translation>A new level, with the pictures of %1.</translation>
+    </message>
+    <message>
+        <source>None of the .bmp files in this folder is a picture the game can read.</source>
+        <translation>None of the .bmp files in this folder is a picture the game can read.</translation>
+    </message>
+    <message>
+        <source>A new level, with pictures chosen from this folder: choose others beside the field.</source>
+        <translation>A new level, with pictures chosen from this folder: choose others beside the field.</translation>
+    </message>
+    <message>
+        <source>the game plays only levels named level&lt;N&gt;.txt, such as level11.txt</source>
+        <translation>the game plays only levels named level&lt;N&gt;.txt, such as level11.txt</translation>
+    </message>
+    <message>
+        <source>no such level file</source>
+        <translation>no such level file</translation>
+    </message>
+    <message>
+        <source>no level0.txt beside it: a folder of levels needs one, shown behind the title</source>
+        <translation>no level0.txt beside it: a folder of levels needs one, shown behind the title</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>There is no folder %1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>Line %1: %2 The editor cannot read this file, so it leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>%1 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>%1 The editor cannot read this file, so it leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
+        <translation>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditorWindow</name>
     <message>
         <source>Kryolana level editor</source>

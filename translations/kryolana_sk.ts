@@ -248,6 +248,53 @@ Tvoje skóre je: %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelEditor</name>
+    <message>
+        <source>This folder holds no pictures (.bmp files): put the level&apos;s background and sprites beside the level file.</source>
+        <translation>V tomto priečinku nie sú žiadne obrázky (súbory .bmp): daj pozadie a postavičky levelu vedľa súboru levelu.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of %1.</source>
+        <translation>Nový level s obrázkami z levelu %1.</translation>
+    </message>
+    <message>
+        <source>None of the .bmp files in this folder is a picture the game can read.</source>
+        <translation>Žiadny zo súborov .bmp v tomto priečinku nie je obrázok, ktorý hra vie prečítať.</translation>
+    </message>
+    <message>
+        <source>A new level, with pictures chosen from this folder: choose others beside the field.</source>
+        <translation>Nový level s obrázkami vybranými z tohto priečinka: iné vyberieš vedľa plochy.</translation>
+    </message>
+    <message>
+        <source>the game plays only levels named level&lt;N&gt;.txt, such as level11.txt</source>
+        <translation>hra hrá iba levely s menom level&lt;N&gt;.txt, napríklad level11.txt</translation>
+    </message>
+    <message>
+        <source>no such level file</source>
+        <translation>taký súbor levelu neexistuje</translation>
+    </message>
+    <message>
+        <source>no level0.txt beside it: a folder of levels needs one, shown behind the title</source>
+        <translation>vedľa neho nie je level0.txt: priečinok s levelmi ho potrebuje, ukazuje sa za titulkom</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>Riadok %1: %2 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>%1 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>%1 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
+        <translation>Uloženie zapíše tento súbor nanovo, jednu položku na riadok: poznámky za číslami, prázdne riadky a všetko za posledným nepriateľom sa nezachovajú.</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditorWindow</name>
     <message>
         <source>Kryolana level editor</source>

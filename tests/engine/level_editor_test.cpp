@@ -66,7 +66,7 @@ TEST(LevelEditor, EveryEditUndoesAndRedoes) {
     WritePictures();
     Plain.Write("level1.txt");
     LevelEditor editor("level1.txt");
-    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure();
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
 
     const std::vector<std::function<void()>> edits = {
@@ -161,7 +161,7 @@ TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
     const std::string before = Bytes("level1.txt");
     {
         LevelEditor editor("level1.txt");
-        EXPECT_TRUE(editor.OpenNote().empty()) << editor.OpenNote();
+        EXPECT_TRUE(editor.OpenNote().Template.empty()) << editor.OpenNote().Composed();
         editor.Save();
         EXPECT_EQ(Bytes("level1.txt"), before);
         editor.TurnEnemy(0, 100);
@@ -194,7 +194,7 @@ TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
         ++levels;
         fs::copy_file(entry.path(), name);
         LevelEditor editor(name);
-        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure();
+        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure().Composed();
         editor.Save();
         EXPECT_EQ(Bytes(name), TempDir::Read(entry.path())) << name;
     }
@@ -210,7 +210,8 @@ TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
                                  "\r\n1\r\n24 40 135 2 the first\r\n");
     LevelEditor editor("level1.txt");
     ASSERT_TRUE(editor.Editable());
-    EXPECT_NE(editor.OpenNote().find("afresh"), std::string::npos) << editor.OpenNote();
+    EXPECT_NE(editor.OpenNote().Composed().find("afresh"), std::string::npos)
+        << editor.OpenNote().Composed();
     EXPECT_EQ(editor.Document().Enemies, (std::vector<LevelEnemy>{{24, 40, 135, 2}}));
 }
 
@@ -223,15 +224,16 @@ TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
     TempDir::Write("level1.txt", text);
     LevelEditor editor("level1.txt");
     EXPECT_FALSE(editor.Editable());
-    EXPECT_EQ(editor.OpenFailure().rfind("Line 7: Invalid numeric input: \"4O\".", 0), 0u)
-        << editor.OpenFailure();
+    EXPECT_EQ(editor.OpenFailure().Composed().rfind("Line 7: Invalid numeric input: \"4O\".", 0),
+              0u)
+        << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
     EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
     EXPECT_THROW(editor.Save(), std::runtime_error);
     EXPECT_EQ(Bytes("level1.txt"), text);
 
     LevelEditor folder("nowhere/level1.txt");
-    EXPECT_EQ(folder.OpenFailure(), "There is no folder nowhere.");
+    EXPECT_EQ(folder.OpenFailure().Composed(), "There is no folder nowhere.");
 }
 
 // A save that fails says why and leaves the editor on its file, with its changes unsaved.
@@ -289,14 +291,14 @@ TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
     EXPECT_EQ(editor.Document().Food, "snowball.bmp");
     EXPECT_EQ(editor.Document().Player, "fish.bmp");
     EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
-    EXPECT_EQ(editor.OpenNote(), "A new level, with the pictures of level2.txt.");
+    EXPECT_EQ(editor.OpenNote().Composed(), "A new level, with the pictures of level2.txt.");
 }
 
 TEST(LevelEditor, FolderWithoutPicturesSaysSo) {
     TempDir dir;
     LevelEditor editor("level1.txt");
     EXPECT_TRUE(editor.Editable());
-    EXPECT_EQ(editor.OpenNote().rfind("This folder holds no pictures", 0), 0u);
+    EXPECT_EQ(editor.OpenNote().Composed().rfind("This folder holds no pictures", 0), 0u);
     EXPECT_FALSE(CheckLevel(editor.Document(), "", "level1.txt").Loaded);
 }
 
@@ -350,8 +352,8 @@ TEST(LevelEditor, WhyNotPlayable) {
                           Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
                           Case{"set/level5.txt", "no such level file"},
                           Case{"bare/level1.txt", "no level0.txt beside it"}}) {
-        EXPECT_EQ(WhyNotPlayable(c.file).rfind(c.starts, 0), 0u)
-            << c.file << ": " << WhyNotPlayable(c.file);
+        EXPECT_EQ(WhyNotPlayable(c.file).Composed().rfind(c.starts, 0), 0u)
+            << c.file << ": " << WhyNotPlayable(c.file).Composed();
     }
 }
 

@@ -113,7 +113,7 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
         }
         field->SetNote(tr("This file cannot be read. It is left as it is."));
     }
-    note->setText(Shown(editor_.Editable() ? editor_.OpenNote() : editor_.OpenFailure()));
+    note->setText(FlowText(editor_.Editable() ? editor_.OpenNote() : editor_.OpenFailure()));
     note->setVisible(!note->text().isEmpty());
     Refresh();
 }
@@ -419,7 +419,7 @@ bool LevelEditorWindow::SaveAs() {
         saved = true;
     });
     ListPictures(); // another folder has other pictures
-    note->setText(Shown(editor_.OpenNote()));
+    note->setText(FlowText(editor_.OpenNote()));
     note->setVisible(!note->text().isEmpty());
     Refresh();
     return saved;
@@ -431,8 +431,8 @@ void LevelEditorWindow::PlayInGame() {
         return;
     }
     const QFileInfo file(FileNameText(editor_.FileName()));
-    if (const std::string why = WhyNotPlayable(editor_.FileName()); !why.empty()) {
-        ShowError(tr("Cannot play %1 in the game: %2.").arg(file.fileName(), Shown(why)));
+    if (const GameText why = WhyNotPlayable(editor_.FileName()); !why.Template.empty()) {
+        ShowError(tr("Cannot play %1 in the game: %2.").arg(file.fileName(), FlowText(why)));
         return;
     }
     if (!StartGame(QCoreApplication::applicationFilePath(), {"--play", file.absoluteFilePath()})) {
