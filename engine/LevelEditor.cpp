@@ -481,5 +481,5 @@ void LevelEditor::SaveAs(const std::string& FileName) {
         fileName_ = std::move(previous);
         throw;
     }
-    openNote_.clear();
+    openNote_ = {};
 }
