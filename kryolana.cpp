@@ -70,7 +70,7 @@ QString Said(const char* Words) {
 // Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
 bool EnterLevelFolder(const std::string& Folder) {
     const auto wrong = [&](const QString& What) {
-        std::cerr << "kryolana: " << Folder << ": " << What.toStdString() << "\n";
+        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What.toStdString() << "\n";
         return false;
     };
     std::error_code error;
@@ -227,10 +227,16 @@ public:
             return 0;
         }
         const std::vector<std::string> positional = Positional();
+        const bool window = parser_.isSet(edit_) || parser_.isSet(play_);
+        if (parser_.isSet(check_) && window) {
+            std::cerr << "kryolana: "
+                      << tr("--check goes with neither --edit nor --play").toStdString() << "\n";
+            return UsageError;
+        }
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
-        if (parser_.isSet(edit_) || parser_.isSet(play_)) {
+        if (window) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
                 std::cerr
                     << "kryolana: "
@@ -239,6 +245,12 @@ public:
                 return UsageError;
             }
             const std::string& file = positional.front();
+            if (file.empty()) {
+                std::cerr << "kryolana: "
+                          << tr("--edit and --play need the name of a level file").toStdString()
+                          << "\n";
+                return UsageError;
+            }
             if (parser_.isSet(edit_)) {
                 Window.Edit = true;
                 Window.EditFile = file;
@@ -291,7 +303,8 @@ private:
 // The level's folder becomes the working folder, and its number is typed for Chose Level.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     if (const GameText why = WhyNotPlayable(File); !why.Template.empty()) {
-        std::cerr << "kryolana: " << File << ": " << FlowText(why).toStdString() << "\n";
+        std::cerr << "kryolana: " << VisibleText(File) << ": " << FlowText(why).toStdString()
+                  << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);
@@ -343,6 +356,26 @@ int Refuse(const CommandLine& Line) {
     return UsageError;
 }
 
+// Whether a window can open. Qt ends the program with an abort when the window system it
+// looks for is not there: that is told here first, in plain words. A platform named on the
+// command line or in QT_QPA_PLATFORM other than X11 or Wayland (offscreen, say) is trusted.
+bool DisplayAvailable(int Count, char** Values) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < Count; ++i) {
+        const std::string argument = Values[i];
+        if (argument == "-platform" || argument == "--platform") {
+            platform = Values[i + 1];
+        } else if (argument == "-display" || argument == "--display") {
+            return true;
+        }
+    }
+    platform = platform.split(';').front().split(':').front().trimmed();
+    if (!platform.isEmpty() && platform != "xcb" && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
 void NameTheApplication() {
     QCoreApplication::setApplicationName("kryolana");
     QCoreApplication::setApplicationVersion(KRYOLANA_VERSION);
@@ -371,6 +404,16 @@ int main(int argc, char* argv[]) {
         } else if (!commandLine.LeftForTheWindowSystem(QCoreApplication::arguments())) {
             return Refuse(commandLine);
         }
+        if (!DisplayAvailable(argc, argv)) {
+            std::cerr << "kryolana: "
+                      << Said(QT_TRANSLATE_NOOP("CommandLine",
+                                                "there is no display to open the window on "
+                                                "(neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                                "--check, --help and --version need none"))
+                             .toStdString()
+                      << "\n";
+            return UsageError;
+        }
     }
 
     // On a dense screen the field grows by whole pixels, never by a blurring fraction.
@@ -389,6 +432,7 @@ int main(int argc, char* argv[]) {
         }
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
+    UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
         LevelEditorWindow editor(wanted.EditFile);
         editor.show();

@@ -106,6 +106,13 @@ std::string Number(std::int64_t Value) {
     return std::to_string(Value);
 }
 
+// A name that is absolute or climbs out with "..": the picture is found only while the level
+// stays where it is, beside what the name reaches.
+bool ReachesOutside(const std::string& Name) {
+    const std::filesystem::path path = std::filesystem::path(Name).lexically_normal();
+    return path.has_root_directory() || (!path.empty() && *path.begin() == "..");
+}
+
 bool HasLevelNumber(const std::string& FileName) {
     try {
         LevelNumber(FileName);
@@ -353,6 +360,13 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
                                       "the picture name \"%1\" has a blank at its start or end"),
                             {VisibleText(*name)})});
         }
+        if (name != nullptr && ReachesOutside(*name)) {
+            warnings.push_back(
+                {line, Said(GameWords("LevelCheck", "the picture name \"%1\" leads out of the "
+                                                    "level's folder: the levels will not play "
+                                                    "from another folder or on another computer"),
+                            {VisibleText(*name)})});
+        }
     }
     if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
         warnings.push_back(
@@ -396,6 +410,17 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
 } // namespace
 
 LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
+    const bool count =
+        Failure.Item == LevelItem::FoodCount || Failure.Item == LevelItem::EnemyCount;
+    if (count && Failure.Message == NegativeCount) {
+        return {Failure.Line,
+                Said(Failure.Item == LevelItem::FoodCount
+                         ? GameWords("LevelCheck",
+                                     "%1: the food count is below 0; it must be from 0 to %2.")
+                         : GameWords("LevelCheck",
+                                     "%1: the enemy count is below 0; it must be from 0 to %2."),
+                     {Failure.Message, Number(MaxSprites)})};
+    }
     if (!Failure.InvalidNumber.empty()) {
         return {Failure.Line,
                 Failure.Message + ": \"" + VisibleText(Failure.InvalidNumber) + "\"."};
@@ -476,6 +501,17 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
 
 LevelCheckResult CheckLevel(const std::string& FileName) {
     const std::filesystem::path path(FileName);
+    // Reading these would say only "File access denied", or wait for a writer that never comes.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && !std::filesystem::is_regular_file(status)) {
+        LevelCheckResult result;
+        result.Failure = {
+            0, Said(std::filesystem::is_directory(status)
+                        ? GameWords("LevelCheck", "is a folder, not a level file")
+                        : GameWords("LevelCheck", "is not a regular file, so not a level file"))};
+        return result;
+    }
     return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look), path.parent_path().string(),
                         path.filename().string());
 }

@@ -471,6 +471,7 @@ void LevelEditor::Save() {
     }
     ReplaceFile(fileName_, text);
     saved_ = document_;
+    openNote_ = {}; // what it said of the file as opened holds no more
 }
 
 void LevelEditor::SaveAs(const std::string& FileName) {
@@ -481,5 +482,4 @@ void LevelEditor::SaveAs(const std::string& FileName) {
         fileName_ = std::move(previous);
         throw;
     }
-    openNote_ = {};
 }

@@ -77,6 +77,18 @@ kryolana --edit FILE edits one.</translation>
         <source>kryolana --help lists what it takes.</source>
         <translation>kryolana --help lists what it takes.</translation>
     </message>
+    <message>
+        <source>--check goes with neither --edit nor --play</source>
+        <translation>--check goes with neither --edit nor --play</translation>
+    </message>
+    <message>
+        <source>--edit and --play need the name of a level file</source>
+        <translation>--edit and --play need the name of a level file</translation>
+    </message>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
+        <translation>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -111,6 +123,32 @@ Your score: %1</translation>
     <message>
         <source>Kryolana</source>
         <translation>Kryolana</translation>
+    </message>
+    <message>
+        <source>New Game starts a game</source>
+        <translation>New Game starts a game</translation>
+    </message>
+    <message>
+        <source>Game over
+Final score: %1</source>
+        <translation>Game over
+Final score: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold changed during the game.
+Final score: %1</source>
+        <translation>Practice, not in the high scores: the extra-life threshold changed during the game.
+Final score: %1</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold was not a number above 0.
+Final score: %1</source>
+        <translation>Practice, not in the high scores: the extra-life threshold was not a number above 0.
+Final score: %1</translation>
     </message>
 </context>
 <context>
@@ -245,6 +283,26 @@ Your score: %1</translation>
     <message>
         <source>the level cannot be saved: %1.</source>
         <translation>the level cannot be saved: %1.</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</source>
+        <translation>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</translation>
+    </message>
+    <message>
+        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: the food count is below 0; it must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: the enemy count is below 0; it must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>is a folder, not a level file</source>
+        <translation>is a folder, not a level file</translation>
+    </message>
+    <message>
+        <source>is not a regular file, so not a level file</source>
+        <translation>is not a regular file, so not a level file</translation>
     </message>
 </context>
 <context>
@@ -611,6 +669,14 @@ Your score: %1</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Another game was using the high-score table: this score waits beside it and joins it when the next score is kept.</source>
+        <translation>Another game was using the high-score table: this score waits beside it and joins it when the next score is kept.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
+        <translation>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</translation>
     </message>
 </context>
 <context>

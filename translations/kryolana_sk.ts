@@ -77,6 +77,18 @@ kryolana --edit SÚBOR jeden upraví.</translation>
         <source>kryolana --help lists what it takes.</source>
         <translation>Čo program prijíma, vypíše kryolana --help.</translation>
     </message>
+    <message>
+        <source>--check goes with neither --edit nor --play</source>
+        <translation>--check nejde ani s --edit, ani s --play</translation>
+    </message>
+    <message>
+        <source>--edit and --play need the name of a level file</source>
+        <translation>--edit a --play potrebujú meno súboru levelu</translation>
+    </message>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
+        <translation>nie je displej, na ktorom by sa otvorilo okno (nie je nastavené ani DISPLAY, ani WAYLAND_DISPLAY); --check, --help a --version ho nepotrebujú</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -111,6 +123,32 @@ Tvoje skóre je: %1</translation>
     <message>
         <source>Final score: %1</source>
         <translation>Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>New Game starts a game</source>
+        <translation>Hru začneš tlačidlom Nová hra</translation>
+    </message>
+    <message>
+        <source>Game over
+Final score: %1</source>
+        <translation>Koniec hry
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Koniec hry</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold changed during the game.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše sa počas hry zmenila.
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold was not a number above 0.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše nebola číslo väčšie ako 0.
+Konečné skóre: %1</translation>
     </message>
 </context>
 <context>
@@ -245,6 +283,26 @@ Tvoje skóre je: %1</translation>
     <message>
         <source>the level cannot be saved: %1.</source>
         <translation>level sa nedá uložiť: %1.</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</source>
+        <translation>meno obrázka „%1“ vedie mimo priečinka levelu: levely sa nebudú dať hrať z iného priečinka ani na inom počítači</translation>
+    </message>
+    <message>
+        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet kúskov jedla je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet nepriateľov je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>is a folder, not a level file</source>
+        <translation>je priečinok, nie súbor levelu</translation>
+    </message>
+    <message>
+        <source>is not a regular file, so not a level file</source>
+        <translation>nie je obyčajný súbor, takže ani súbor levelu</translation>
     </message>
 </context>
 <context>
@@ -611,6 +669,14 @@ Tvoje skóre je: %1</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>do %1 sa nedá zapisovať.</translation>
+    </message>
+    <message>
+        <source>Another game was using the high-score table: this score waits beside it and joins it when the next score is kept.</source>
+        <translation>Tabuľku najlepších skóre práve používala iná hra: toto skóre počká vedľa nej a pridá sa do nej, keď sa bude ukladať ďalšie skóre.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
+        <translation>Tabuľku najlepších skóre %1 zapísala novšia verzia hry Kryolana: zostane tak, ako je, a skóre sa do nej neukladajú.</translation>
     </message>
 </context>
 <context>

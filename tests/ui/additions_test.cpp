@@ -7,7 +7,10 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/GameSettings.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 TEST(WindowAdditions, SitInEmptySpaceInsideTheWindow) {
     QWidget window;
@@ -51,4 +54,31 @@ TEST_F(FormTest, ShowsTheGamesIcon) {
     const QIcon icon = form->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+}
+
+// The two number boxes take digits, but P and M are the keys there as everywhere; the game's
+// own boxes take no typing.
+TEST_F(FormTest, PAndMInTheNumberBoxesAreKeysAndTheGamesBoxesAreReadOnly) {
+    MakeIntroForm();
+    const auto type = [](QLineEdit* Box, Qt::Key Key, const QString& Text) {
+        QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+        QApplication::sendEvent(Box, &press);
+    };
+    for (QLineEdit* box : {form->Difficulty, form->whatlevel}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        box->setText(QStringLiteral("30"));
+        box->end(false);
+        type(box, Qt::Key_P, QStringLiteral("p"));
+        EXPECT_TRUE(form->Paused());
+        type(box, Qt::Key_P, QStringLiteral("P"));
+        EXPECT_FALSE(form->Paused());
+        const bool sound = form->Sound->isChecked();
+        type(box, Qt::Key_M, QStringLiteral("m"));
+        EXPECT_NE(form->Sound->isChecked(), sound);
+        type(box, Qt::Key_0, QStringLiteral("0"));
+        EXPECT_EQ(box->text(), QStringLiteral("300"));
+    }
+    EXPECT_TRUE(form->Lives->isReadOnly());
+    EXPECT_TRUE(form->Score->isReadOnly());
 }
