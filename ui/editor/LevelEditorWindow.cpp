@@ -403,7 +403,7 @@ bool LevelEditorWindow::Save() {
         saved = true;
         statusbar->showMessage(tr("Saved %1").arg(FileNameText(editor_.FileName())), 5000);
     });
-    note->setVisible(!editor_.OpenNote().empty());
+    note->setVisible(!editor_.OpenNote().Template.empty());
     Refresh();
     return saved;
 }
