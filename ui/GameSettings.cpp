@@ -6,7 +6,11 @@
 #include "ui/UserFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -37,7 +41,13 @@ GameSettings::GameSettings(const QString& File) {
     // place of the text it led to.
     if (missing || (readable && !info.isSymLink())) {
         file_ = std::make_unique<QSettings>(File, QSettings::IniFormat);
+        return;
     }
+    const std::string why = info.isSymLink() && readable
+                                ? "is a link, so the game reads it but writes nothing over it"
+                                : "is not a file of settings, so the game leaves it as it is";
+    std::cerr << "kryolana: " << QFile::encodeName(File).toStdString() << " " << why
+              << "; the settings last for this run only\n";
 }
 
 QString GameSettings::UserFile() {

@@ -164,13 +164,14 @@ void TForm1::AddKeys() {
     const auto key = [this](QKeySequence Keys, auto Action) {
         connect(new QShortcut(Keys, this), &QShortcut::activated, this, Action);
     };
-    // Letters typed into an edit box are the box's: they act only elsewhere. The boxes claim
-    // their keys before a shortcut sees them; this is for a box that would not.
+    // Letters typed into a box that takes text are the box's: they act only elsewhere. The
+    // boxes claim their keys before a shortcut sees them; this is for a box that would not.
+    // The game's read-only boxes take no text.
     const auto notTyping = [this](auto Action) {
         return [this, Action] {
             const QWidget* focus = QApplication::focusWidget();
-            if (!qobject_cast<const QLineEdit*>(focus) &&
-                !qobject_cast<const QPlainTextEdit*>(focus)) {
+            const auto* line = qobject_cast<const QLineEdit*>(focus);
+            if (!(line && !line->isReadOnly()) && !qobject_cast<const QPlainTextEdit*>(focus)) {
                 Action();
             }
         };

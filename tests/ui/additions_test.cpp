@@ -6,11 +6,17 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/GameSettings.h"
+#include "ui/ScoreStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 TEST(WindowAdditions, SitInEmptySpaceInsideTheWindow) {
     QWidget window;
@@ -81,4 +87,27 @@ TEST_F(FormTest, PAndMInTheNumberBoxesAreKeysAndTheGamesBoxesAreReadOnly) {
     }
     EXPECT_TRUE(form->Lives->isReadOnly());
     EXPECT_TRUE(form->Score->isReadOnly());
+}
+
+// The table is read before its note is taken: the first view of a damaged table says it was
+// set aside, not the next one.
+TEST_F(FormTest, TheFirstViewOfADamagedTableSaysSo) {
+    MakeIntroForm();
+    const QString table = ScoreStore(QDir::currentPath()).FilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(table).absolutePath()));
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("damaged");
+    file.close();
+    QString note;
+    QTimer::singleShot(0, [&note] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("note"))) {
+            note = label->text();
+        }
+        dialog->close();
+    });
+    form->ShowHighScores();
+    EXPECT_TRUE(note.contains(QStringLiteral("could not be used"))) << note.toStdString();
 }

@@ -48,6 +48,12 @@ keys Pause
 wait_for "the pause note after Pause" note_shows
 keys p
 wait_for "the note to go after P" field_shows_any "$one" 5 200 45 200
+# The lives box, which the game writes, takes no letters: P is the key there too.
+click_at 640 32
+keys p
+wait_for "the pause note from the lives box" note_shows
+keys p
+wait_for "the note to go after P in the lives box" field_shows_any "$one" 5 200 45 200
 
 click_at "${new_game_button[@]}" # the focus leaves the box
 keys m
