@@ -628,6 +628,7 @@ void LevelEditor::Save(OnDiskChanges Changes) {
     ReplaceFile(fileName_, target, existing, text);
     diskBytes_ = text;
     saved_ = document_;
+    openNote_.clear(); // what it said of the file as opened holds no more
 }
 
 void LevelEditor::SaveAs(const std::string& FileName) {
@@ -638,5 +639,4 @@ void LevelEditor::SaveAs(const std::string& FileName) {
         fileName_ = std::move(previous);
         throw;
     }
-    openNote_.clear();
 }

@@ -64,6 +64,9 @@ public:
     // Records the end; keeps the score when told to.
     bool KeepScore(const GameEnd& End) override {
         ends.push_back(End);
+        if (onEnd) {
+            onEnd();
+        }
         return keepsScore;
     }
     void AfterThisEvent(std::function<void()> Step) override { posted.push_back(std::move(Step)); }
@@ -92,6 +95,7 @@ public:
     int pointerChanges = 0;
     std::vector<GameEnd> ends;
     bool keepsScore = false;
+    std::function<void()> onEnd; // runs as each end is reported
     std::vector<std::function<void()>> posted;
 };
 

@@ -660,6 +660,7 @@ bool LevelEditorWindow::Save() {
     if (copy) {
         return SaveAs();
     }
+    note->setVisible(!editor_.OpenNote().empty());
     Refresh();
     return saved;
 }
