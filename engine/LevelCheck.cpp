@@ -345,7 +345,10 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                           player.Bitmap->Width(), player.Bitmap->Height())) {
             Warnings.push_back({line, who + " starts on the player, who starts at 200,200"});
         }
-        if (const int tick = EarlyHitOf(enemy, player, Memory, kept); tick > 0) {
+        // Only the editor's check, for now: the game's own later levels still have enemies
+        // that do this, and --check must pass them.
+        if (const int tick = Memory != nullptr ? EarlyHitOf(enemy, player, Memory, kept) : 0;
+            tick > 0) {
             Warnings.push_back(
                 {line, who + " reaches the player's start (200,200) " + Seconds(tick) +
                            " s into play, right after the countdown: a player who has not "

@@ -83,7 +83,8 @@ constexpr std::size_t LevelsTried = 3;
 
 // The folder's level with the highest number that reads whole and whose pictures are all
 // there, other than the file being made and the intro; only the last few levels are tried.
-std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::string& Except) {
+std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::string& Except,
+                                       bool IntroToo = false) {
     std::error_code error;
     fs::directory_iterator entries(Folder.empty() ? "." : Folder, error);
     std::vector<std::pair<std::int32_t, std::string>> levels;
@@ -91,7 +92,7 @@ std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::str
         const std::string name = entries->path().filename().string();
         // The intro, level 0, shows the title's scene: not a level to go on from.
         if (const std::optional<std::int32_t> number = LevelNumberOf(name);
-            number && *number > 0 && Lower(name) != Lower(Except)) {
+            number && (*number > 0 || IntroToo) && Lower(name) != Lower(Except)) {
             levels.emplace_back(*number, name);
         }
     }
@@ -328,6 +329,15 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
             level.Note = "A new level, with the pictures of the game's first level.";
             return level;
         }
+    }
+    // Else the intro's pictures, which are at least all there.
+    if (const std::optional<FolderLevel> intro = LatestLevel(Folder, bareName, true)) {
+        level.Document.Background = intro->Document.Background;
+        level.Document.Food = intro->Document.Food;
+        level.Document.Player = intro->Document.Player;
+        level.Document.Enemy = intro->Document.Enemy;
+        level.Note = "A new level, with the pictures of " + intro->Name + ".";
+        return level;
     }
     // A picture that fills the field is the background (else the largest one); the smaller
     // ones, but the countdown's, are the sprites.

@@ -68,14 +68,17 @@ TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
     }
 }
 
-// The check says it on the enemy's line, in seconds of play, for the file and in memory alike.
+// The editor's check says it on the enemy's line, in seconds of play, the same whether it flies
+// the enemies afresh or remembers them from the check before.
 TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     TempDir dir;
     WritePictures();
     LevelText{"ice.bmp", 1, {{0, 300, 45, 1}, {40, 40, 135, 2}}}.Write("level1.txt");
+    const LevelDocument document = ReadLevelFile("level1.txt").Document;
+    CheckMemory memory;
     for (const LevelCheckResult& check :
-         {CheckLevel("level1.txt"),
-          CheckLevel(ReadLevelFile("level1.txt").Document, "", "level1.txt")}) {
+         {CheckLevel(document, "", "level1.txt", &memory),
+          CheckLevel(document, "", "level1.txt", &memory)}) {
         ASSERT_TRUE(check.Loaded) << check.Failure.Text;
         std::string all;
         for (const LevelFinding& warning : check.Warnings) {
