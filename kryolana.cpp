@@ -102,12 +102,16 @@ bool EnterLevelFolder(const std::string& Folder) {
 // The installed program finds the game's files where they were installed beside it, so that
 // it starts from a menu, from any folder, through a link and after the installed tree moved.
 // A program that has no such folder beside it, as in the build tree, stays where it started.
-void EnterInstalledData() {
+std::string InstalledData() {
     const std::filesystem::path data =
         std::filesystem::path(
             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
         KRYOLANA_DATA_FROM_PROGRAM;
-    if (FileExists((data / "level0.txt").string())) {
+    return FileExists((data / "level0.txt").string()) ? data.string() : std::string();
+}
+
+void EnterInstalledData() {
+    if (const std::string data = InstalledData(); !data.empty()) {
         std::error_code ignored;
         std::filesystem::current_path(data, ignored);
     }
@@ -434,7 +438,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
-        LevelEditorWindow editor(wanted.EditFile);
+        LevelEditorWindow editor(wanted.EditFile, nullptr, InstalledData());
         editor.show();
         return QApplication::exec();
     }

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -159,11 +161,15 @@ LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelRead
 
 // The countdown that starts every level draws each of its pictures; a missing one fails in
 // the game at the level's first scene or a second later.
-std::optional<LevelFinding> CountdownFailure(const std::string& Folder) {
+std::optional<LevelFinding> CountdownFailure(const std::string& Folder, PictureCache* Pictures) {
     for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
         const std::string name = CountdownPicture(phase);
         try {
-            LoadPicture(Folder, name);
+            if (Pictures != nullptr) {
+                Pictures->Get(Folder, name);
+            } else {
+                LoadPicture(Folder, name);
+            }
         } catch (const Exception& error) {
             return LevelFinding{0, Said(GameWords("LevelCheck", "the countdown picture %1, drawn "
                                                                 "at the start of every level: %2"),
@@ -293,9 +299,46 @@ void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& War
     }
 }
 
+// The early hit of each enemy, kept in Memory across calls: an edit flies again only the
+// enemies it changed.
+int EarlyHitOf(const TEnemi& Enemy, const THrac& Player, CheckMemory* Memory,
+               std::map<std::array<std::int32_t, 8>, int>& Kept) {
+    const LevelEnemy start{Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed};
+    const int playerWidth = Player.Bitmap->Width();
+    const int playerHeight = Player.Bitmap->Height();
+    if (Memory == nullptr) {
+        return EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+    }
+    const std::array<std::int32_t, 8> key{Enemy.X,
+                                          Enemy.Y,
+                                          Enemy.Angle,
+                                          Enemy.Speed,
+                                          Enemy.Bitmap->Width(),
+                                          Enemy.Bitmap->Height(),
+                                          playerWidth,
+                                          playerHeight};
+    if (const auto known = Kept.find(key); known != Kept.end()) {
+        return known->second;
+    }
+    const auto before = Memory->EarlyHits.find(key);
+    const int tick = before != Memory->EarlyHits.end()
+                         ? before->second
+                         : EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+    Kept.emplace(key, tick);
+    return tick;
+}
+
+// A span of game ticks in seconds, to the tick: 50 ticks a second.
+std::string Seconds(int Ticks) {
+    const int hundredths = Ticks * 2;
+    return std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+           std::to_string(hundredths % 10);
+}
+
 void CheckEnemies(const THra& Record, const LevelDocument& Level,
-                  std::vector<LevelFinding>& Warnings) {
+                  std::vector<LevelFinding>& Warnings, CheckMemory* Memory) {
     const THrac& player = *Record.Player;
+    std::map<std::array<std::int32_t, 8>, int> kept;
     for (std::size_t j = 0; j < Record.Enemies.size(); ++j) {
         const TEnemi& enemy = *Record.Enemies[j];
         const int line = Level.Enemies[j].Line;
@@ -315,9 +358,16 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                              Number(lastX), Number(lastY)})});
         }
         if (enemy.Speed != 0 && enemy.Angle % 90 == 0) {
+            const bool across = (enemy.Angle % 180 + 180) % 180 == 90;
             Warnings.push_back(
-                {line, Said(GameWords("LevelCheck", "enemy %1 flies straight along an edge "
-                                                    "(heading %2)"),
+                {line, Said(across ? GameWords("LevelCheck",
+                                               "enemy %1 flies straight (heading %2): it only ever "
+                                               "goes back and forth along its row, bouncing "
+                                               "between two edges of the field")
+                                   : GameWords("LevelCheck",
+                                               "enemy %1 flies straight (heading %2): it only ever "
+                                               "goes back and forth along its column, bouncing "
+                                               "between two edges of the field"),
                             {who, Number(enemy.Angle)})});
         }
         if (THra::Collide(enemy.X, enemy.Y, width, height, player.X, player.Y,
@@ -326,6 +376,17 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                 {line, Said(GameWords("LevelCheck", "enemy %1 starts on the player, who starts at "
                                                     "200,200"),
                             {who})});
+        }
+        // Only the editor's check, for now: the game's own later levels still have enemies
+        // that do this, and --check must pass them.
+        if (const int tick = Memory != nullptr ? EarlyHitOf(enemy, player, Memory, kept) : 0;
+            tick > 0) {
+            Warnings.push_back(
+                {line, Said(GameWords("LevelCheck",
+                                      "enemy %1 reaches the player's start (200,200) %2 s into "
+                                      "play, right after the countdown: a player who has not "
+                                      "moved yet loses a life"),
+                            {who, Seconds(tick)})});
         }
         const std::int64_t speed = std::abs(std::int64_t{enemy.Speed});
         if (speed > std::min(width, height)) {
@@ -339,9 +400,13 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
             Warnings[i].Enemy = j + 1;
         }
     }
+    if (Memory != nullptr) {
+        Memory->EarlyHits = std::move(kept);
+    }
 }
 
-std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Reading) {
+std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Reading,
+                                   CheckMemory* Memory) {
     const LevelDocument& level = Reading.Document;
     std::vector<LevelFinding> warnings;
     const bool food = !Record.Foods.empty();
@@ -403,11 +468,33 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
                            level.Enemy, level.Lines.Enemy, warnings);
     }
     CheckEnemyLines(Reading, warnings);
-    CheckEnemies(Record, level, warnings);
+    CheckEnemies(Record, level, warnings, Memory);
     return warnings;
 }
 
 } // namespace
+
+int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, int PlayerHeight) {
+    THra alone(0, 0, nullptr);
+    alone.Phase = phase::CountdownStart; // nothing hits: the hit is judged here
+    alone.Enemies.push_back(
+        std::make_unique<TEnemi>(Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed, Picture));
+    const TEnemi& flier = *alone.Enemies.front();
+    try {
+        for (int tick = 1; tick <= CountdownTicks + EarlyPlayTicks; ++tick) {
+            bool hit = false;
+            alone.MoveEnemies(hit);
+            if (tick > CountdownTicks &&
+                THra::Collide(flier.X, flier.Y, Picture.Width(), Picture.Height(), 200, 200,
+                              PlayerWidth, PlayerHeight)) {
+                return tick - CountdownTicks;
+            }
+        }
+    } catch (const Exception&) {
+        // Flown out of range: the game stops with its error before any hit.
+    }
+    return 0;
+}
 
 LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
     const bool count =
@@ -464,7 +551,8 @@ namespace {
 
 // The check of what was read from a level file named BareName in Folder.
 LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Folder,
-                              const std::string& BareName) {
+                              const std::string& BareName, CheckMemory* Memory = nullptr) {
+    PictureCache* Pictures = Memory != nullptr ? &Memory->Pictures : nullptr;
     THra record(0, 0, nullptr);
     record.Phase = phase::CountdownStart;
     record.LevelFile = BareName;
@@ -473,8 +561,8 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
     LevelCheckResult result;
     std::optional<LevelFinding> failure;
     try {
-        BuildLevel(record, Reading, Folder, seed, step);
-        failure = CountdownFailure(Folder);
+        BuildLevel(record, Reading, Folder, seed, step, Pictures);
+        failure = CountdownFailure(Folder, Pictures);
     } catch (const Exception& error) {
         failure = Failure(error, step, Reading);
     }
@@ -483,7 +571,7 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
         result.Failure = *failure;
     } else {
         result.Loaded = true;
-        for (LevelFinding& warning : Warnings(record, Reading)) {
+        for (LevelFinding& warning : Warnings(record, Reading, Memory)) {
             result.Warnings.push_back(std::move(warning));
         }
     }
@@ -517,7 +605,7 @@ LevelCheckResult CheckLevel(const std::string& FileName) {
 }
 
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
-                            const std::string& FileName) {
+                            const std::string& FileName, CheckMemory* Memory) {
     std::string text;
     try {
         text = WriteLevel(Level);
@@ -529,5 +617,5 @@ LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folde
     }
     MemorySource source(std::move(text));
     return CheckReading(ReadLevel(source), Folder,
-                        std::filesystem::path(FileName).filename().string());
+                        std::filesystem::path(FileName).filename().string(), Memory);
 }

@@ -6,13 +6,18 @@
 // over for what loads but plays badly.
 
 #include "engine/GameText.h"
+#include "engine/LevelLoader.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct LevelDocument;
+struct LevelEnemy;
 struct LevelReadFailure;
 
 // Something the check has to say about one line of a level file.
@@ -32,6 +37,26 @@ struct LevelCheckResult {
     std::vector<LevelFinding> Warnings;
 };
 
+// A level starts with a countdown of three seconds, 150 game ticks, in which nothing hits; an
+// enemy that reaches the player's start in the first two seconds of play after it costs a
+// player who has not moved yet a life, and is warned of.
+constexpr int CountdownTicks = 150;
+constexpr int EarlyPlayTicks = 100;
+
+// The tick of play, from 1, at which Enemy (its picture Width by Height), flown by the game's
+// own tick from the level's start through the countdown, first covers the player standing at
+// the start (its picture PlayerWidth by PlayerHeight), within EarlyPlayTicks; 0 when it does
+// not.
+int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, int PlayerHeight);
+
+// What the check of a level being edited keeps from one call to the next, so that an edit
+// costs what it changes: the pictures, read once, and each enemy's early hit. Only the check
+// given one warns of early hits.
+struct CheckMemory {
+    PictureCache Pictures;
+    std::map<std::array<std::int32_t, 8>, int> EarlyHits; // those of the call before
+};
+
 // Checks FileName without changing the working folder or the game's random sequence. The
 // food's value comes from the file's bare name, as in the game, which plays the level from
 // its own folder.
@@ -39,9 +64,10 @@ LevelCheckResult CheckLevel(const std::string& FileName);
 
 // Checks Level as the file that WriteLevel makes of it would be checked, were it saved as
 // FileName in Folder (the working folder when empty), without writing anything: the lines
-// are that file's.
+// are that file's. Memory, when given, spares reading the pictures and flying the enemies
+// again.
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
-                            const std::string& FileName);
+                            const std::string& FileName, CheckMemory* Memory = nullptr);
 
 // What the check says of a level file that could not be read: its line and the reason.
 LevelFinding ReadingFailure(const LevelReadFailure& Failure);

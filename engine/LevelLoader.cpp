@@ -81,9 +81,12 @@ std::int32_t FoodValue(std::int32_t LevelNumber) {
 // sprites show them.
 class PictureShelf {
 public:
-    explicit PictureShelf(const std::string& Folder) : folder_(Folder) {}
+    PictureShelf(const std::string& Folder, PictureCache* Cache) : folder_(Folder), cache_(Cache) {}
 
     const TBitmap& Get(const std::string& Name) {
+        if (cache_ != nullptr) {
+            return cache_->Get(folder_, Name);
+        }
         auto found = loaded_.find(Name);
         if (found == loaded_.end()) {
             found = loaded_.emplace(Name, LoadPicture(folder_, Name)).first;
@@ -93,10 +96,29 @@ public:
 
 private:
     std::string folder_;
+    PictureCache* cache_;
     std::map<std::string, TBitmap> loaded_;
 };
 
 } // namespace
+
+const TBitmap& PictureCache::Get(const std::string& Folder, const std::string& Name) {
+    auto found = pictures_.find({Folder, Name});
+    if (found == pictures_.end()) {
+        ++loads_;
+        std::variant<TBitmap, std::exception_ptr> picture;
+        try {
+            picture = LoadPicture(Folder, Name);
+        } catch (const Exception&) {
+            picture = std::current_exception();
+        }
+        found = pictures_.emplace(std::pair{Folder, Name}, std::move(picture)).first;
+    }
+    if (const auto* failure = std::get_if<std::exception_ptr>(&found->second)) {
+        std::rethrow_exception(*failure);
+    }
+    return std::get<TBitmap>(found->second);
+}
 
 TBitmap LoadPicture(const std::string& Folder, const std::string& Name) {
     TBitmap picture;
@@ -136,7 +158,7 @@ void THra::LoadLevel() {
 }
 
 void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
-                std::uint32_t& Seed, LevelLoadStep& Step) {
+                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Pictures) {
     const LevelDocument& level = Reading.Document;
     // The reading is done, but its failure comes where the game always met it: after the
     // pictures named before the item that failed, before those named after it.
@@ -146,7 +168,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
             Reading.Failure->Raise();
         }
     };
-    PictureShelf pictures(PictureFolder);
+    PictureShelf pictures(PictureFolder, Pictures);
     PixelBudget pixels;
 
     failedBy(LevelItem::Background);

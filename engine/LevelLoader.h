@@ -8,8 +8,13 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelDocument.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <map>
 #include <string>
+#include <utility>
+#include <variant>
 
 // What the loading was doing when it stopped: raising the reading's own failure, loading one
 // of the four pictures, or working out the food's value from the level file's name.
@@ -22,9 +27,27 @@ enum class LevelLoadStep { Reading, Background, Food, LevelNumber, Player, Enemy
 // and the rest stays as it was. Each picture name is loaded once and copied to every sprite
 // that shows it. Pictures are looked up in PictureFolder, the working folder when it is
 // empty. Step tells, after a failure, what was being done.
+class PictureCache;
 void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
-                std::uint32_t& Seed, LevelLoadStep& Step);
+                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Pictures = nullptr);
 
 // Loads the picture Name from Folder (the working folder when empty; an absolute Name is
 // taken as it is). A failure names the picture as Name, not as the path tried.
 TBitmap LoadPicture(const std::string& Folder, const std::string& Name);
+
+// Pictures kept once loaded, with the failure of those that would not load, so that a level
+// built again and again (the editor's, at every move of a drag) reads no file. Whoever keeps
+// one empties it when the folder's files change.
+class PictureCache {
+public:
+    // LoadPicture(Folder, Name), or its failure raised again.
+    const TBitmap& Get(const std::string& Folder, const std::string& Name);
+    void Clear() { pictures_.clear(); }
+    // How many times a file was read.
+    std::size_t Loads() const { return loads_; }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::variant<TBitmap, std::exception_ptr>>
+        pictures_;
+    std::size_t loads_ = 0;
+};

@@ -223,9 +223,9 @@ $l/level5.txt:1: warning: the background is 28 by 32 pixels, not 400 by 400
 $l/level5.txt:3: warning: the picture name \"fish.bmp\\x20\" has a blank at its start or end
 $l/level5.txt:4: warning: the player's picture blank.bmp is all its transparent colour (its bottom-left pixel's): nothing of it shows
 $l/level5.txt:5: warning: the enemy picture box.bmp shows as a box: its transparent colour (its bottom-left pixel's) is nowhere else on its border
-$l/level5.txt:7: warning: enemy 1 flies straight along an edge (heading 90)
+$l/level5.txt:7: warning: enemy 1 flies straight (heading 90): it only ever goes back and forth along its row, bouncing between two edges of the field
 $l/level5.txt:8: warning: enemy 2 starts on the player, who starts at 200,200
-$l/level5.txt:9: warning: enemy 3 flies straight along an edge (heading -180)
+$l/level5.txt:9: warning: enemy 3 flies straight (heading -180): it only ever goes back and forth along its column, bouncing between two edges of the field
 $l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player" \
     "" --check "$l/level5.txt"
 expect "several files" 1 "$l/level1.txt: OK
