@@ -79,15 +79,15 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     for (const LevelCheckResult& check :
          {CheckLevel(document, "", "level1.txt", &memory),
           CheckLevel(document, "", "level1.txt", &memory)}) {
-        ASSERT_TRUE(check.Loaded) << check.Failure.Text;
+        ASSERT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         std::string all;
         for (const LevelFinding& warning : check.Warnings) {
-            all += warning.Text + "\n";
+            all += warning.Text.Composed() + "\n";
         }
         ASSERT_EQ(check.Warnings.size(), 1u) << all;
         EXPECT_EQ(check.Warnings[0].Line, 8);
         EXPECT_EQ(check.Warnings[0].Enemy, 2u);
-        EXPECT_EQ(check.Warnings[0].Text,
+        EXPECT_EQ(check.Warnings[0].Text.Composed(),
                   "enemy 2 reaches the player's start (200,200) 0.02 s into play, right after "
                   "the countdown: a player who has not moved yet loses a life");
     }

@@ -404,7 +404,7 @@ TEST(LevelEditor, NewLevelSetPlaysAtOnce) {
     }
     EXPECT_FALSE(fs::exists("mine/levels/level1.txt"));
     LevelEditor editor("mine/levels/level1.txt", game);
-    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure();
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     const LevelDocument first = ReadLevelFile(game + "/level1.txt").Document;
     EXPECT_EQ(editor.Document().Background, first.Background);
     EXPECT_EQ(editor.Document().Food, first.Food);
@@ -427,7 +427,8 @@ TEST(LevelEditor, GamesOwnLevelsOpenReadOnly) {
     const std::string before = Bytes(game + "/level1.txt");
     LevelEditor editor(game + "/level1.txt", game);
     ASSERT_TRUE(editor.Editable());
-    EXPECT_NE(editor.OpenNote().find("save a copy"), std::string::npos) << editor.OpenNote();
+    EXPECT_NE(editor.OpenNote().Composed().find("save a copy"), std::string::npos)
+        << editor.OpenNote().Composed();
     editor.SetFoodCount(1);
     try {
         editor.Save();

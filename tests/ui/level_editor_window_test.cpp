@@ -321,7 +321,7 @@ TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
     QCoreApplication::processEvents(); // the offer comes once the window is up
     ASSERT_EQ(confirmed.size(), 1u);
     EXPECT_EQ(confirmed[0].rfind("There is no folder mylevels. Make it a new level set?", 0), 0u);
-    ASSERT_TRUE(window->Editor().Editable()) << window->Editor().OpenFailure();
+    ASSERT_TRUE(window->Editor().Editable()) << window->Editor().OpenFailure().Composed();
     EXPECT_TRUE(window->actionSave->isEnabled());
     window->PlayInGame();
     EXPECT_TRUE(TempDir::Read("mylevels/level1.txt"));
