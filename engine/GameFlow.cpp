@@ -8,6 +8,7 @@
 #include "platform/StrToInt.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -62,27 +63,42 @@ void GameFlow::ShowError(Report How, const std::string& Message) {
     }
     errorBoxOpen_ = true;
     try {
-        OpenBox([&] { with_.Boxes.Error(ErrorBoxText(Message)); });
+        OpenBox([this, &Message](
+                    Closer Closed) { with_.Boxes.Error(ErrorBoxText(Message), std::move(Closed)); },
+                [this] { errorBoxOpen_ = false; });
     } catch (...) {
         // A box that cannot be shown leaves the game running all the same.
+        errorBoxOpen_ = false;
     }
-    errorBoxOpen_ = false;
 }
 
 // An open box shows its own pointer and puts back the one of before when it closes: what the
 // game does to the pointer meanwhile (a pause, say) waits until then, or it would take the
-// box's pointer away.
-template <typename Show> void GameFlow::OpenBox(Show&& Box) {
-    struct Closing {
-        GameFlow& flow;
-        ~Closing() {
-            --flow.boxesOpen_;
-            flow.UpdatePointer();
-        }
-    };
+// box's pointer away. Box opens the box and hands it the step that closes it; once closed, the
+// flow goes on with AfterClosing, as an event of its own. A box that fails to open has never
+// been open, and what was to follow it does not happen.
+template <typename Show> void GameFlow::OpenBox(Show&& Box, std::function<void()> AfterClosing) {
     ++boxesOpen_;
-    const Closing closing{*this};
-    Box();
+    const auto closed = std::make_shared<bool>(false);
+    const auto close = [this, closed] {
+        if (*closed) {
+            return false; // a box closes once
+        }
+        *closed = true;
+        --boxesOpen_;
+        UpdatePointer();
+        return true;
+    };
+    try {
+        Box(Closer([this, close, then = std::move(AfterClosing)] {
+            if (close() && then) {
+                Guarded(Report::AtOnce, then);
+            }
+        }));
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void GameFlow::WantPointerHidden(bool Hidden) {
@@ -134,7 +150,8 @@ void GameFlow::ChoseLevelClick() {
             PlayLevel(fileName);
         } else {
             ShowIntro();
-            OpenBox([this] { with_.Boxes.Message({NoSuchLevel}); });
+            OpenBox(
+                [this](Closer Closed) { with_.Boxes.Message({NoSuchLevel}, std::move(Closed)); });
         }
     });
 }
@@ -178,22 +195,29 @@ void GameFlow::CompleteLevel() {
     with_.Window.AddMemoLine(next);
     if (FileExists(next)) {
         with_.Sounds.Play("win.wav");
-        OpenBox([this] { with_.Boxes.Message({LevelCompleted}); });
-        with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
-        PlayLevel(next);
+        OpenBox([this](Closer Closed) { with_.Boxes.Message({LevelCompleted}, std::move(Closed)); },
+                [this, nextNumber, next] {
+                    with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
+                    PlayLevel(next);
+                });
     } else {
         // The points go with the record that ShowIntro replaces: take them first.
         const std::string points = std::to_string(game_->Points);
-        // Reported when the box has closed, or when the intro has failed: the score is kept
-        // either way.
-        struct ReportWhenDone {
-            GameFlow& flow;
-            const GameEnd end;
-            ~ReportWhenDone() { flow.EndGame(end); }
-        } const report{*this, EndOf(GameEnded::LastLevelCleared)};
-        ShowIntro();
-        with_.Sounds.Play("winner.wav");
-        OpenBox([this, &points] { with_.Boxes.Message({AllLevelsCleared, points}); });
+        // Reported when the box has closed, or when the intro or the box has failed: the score
+        // is kept either way.
+        const GameEnd end = EndOf(GameEnded::LastLevelCleared);
+        try {
+            ShowIntro();
+            with_.Sounds.Play("winner.wav");
+            OpenBox(
+                [this, &points](Closer Closed) {
+                    with_.Boxes.Message({AllLevelsCleared, points}, std::move(Closed));
+                },
+                [this, end] { EndGame(end); });
+        } catch (...) {
+            EndGame(end);
+            throw;
+        }
     }
 }
 
@@ -213,12 +237,20 @@ GameEnd GameFlow::EndOf(GameEnded How) const {
 
 void GameFlow::EndGame(const GameEnd& End) {
     Guarded(Report::AtOnce, [this, &End] {
-        bool kept = false;
-        OpenBox([this, &End, &kept] { kept = with_.Window.KeepScore(End); });
-        if (!kept && !paused_) {
-            with_.Window.ShowNote({PointsNote, std::to_string(End.Points)});
-            pointsNoted_ = true;
-        }
+        const auto kept = std::make_shared<bool>(false);
+        OpenBox(
+            [this, &End, kept](Closer Closed) {
+                with_.Window.KeepScore(End, [kept, Closed = std::move(Closed)](bool Kept) {
+                    *kept = Kept;
+                    Closed();
+                });
+            },
+            [this, End, kept] {
+                if (!*kept && !paused_) {
+                    with_.Window.ShowNote({PointsNote, std::to_string(End.Points)});
+                    pointsNoted_ = true;
+                }
+            });
     });
 }
 
@@ -322,6 +354,13 @@ void GameFlow::FieldClick() {
 }
 
 void GameFlow::OpenDialog(const std::function<void()>& Dialog) {
+    OpenDialog([&Dialog](const Closer& Closed) {
+        Dialog();
+        Closed();
+    });
+}
+
+void GameFlow::OpenDialog(const std::function<void(Closer Closed)>& Dialog) {
     Guarded(Report::AtOnce, [this, &Dialog] {
         if (game_ && game_->Phase != phase::Intro) {
             Pause();

@@ -83,9 +83,15 @@ public:
     void PauseOrGoOn();
     // A click on the field: goes on from a pause, or takes away the note of a game's points.
     void FieldClick();
+    // The step that closes a box of the flow, for the box to run once when the player has
+    // closed it.
+    using Closer = std::function<void()>;
     // Opens a dialog of the window's own (the help, the table) as a box of the flow: a game
-    // pauses first and stays paused after; the intro runs on behind it.
+    // pauses first and stays paused after; the intro runs on behind it. Dialog returns when the
+    // dialog has closed.
     void OpenDialog(const std::function<void()>& Dialog);
+    // Likewise, for a dialog that answers later: Dialog opens it and hands it Closed.
+    void OpenDialog(const std::function<void(Closer Closed)>& Dialog);
     // Whether the game has hidden the pointer over the program's windows.
     bool PointerHidden() const { return pointerHidden_; }
 
@@ -104,7 +110,7 @@ private:
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
     void ShowError(Report How, const std::string& Message);
-    template <typename Show> void OpenBox(Show&& Box);
+    template <typename Show> void OpenBox(Show&& Box, std::function<void()> AfterClosing = {});
     void GrantExtraLife();
     void CompleteLevel();
     GameEnd EndOf(GameEnded How) const;

@@ -187,20 +187,23 @@ void TForm1::ShowGameHelp() {
     flow_->OpenDialog([this] { ShowHelp(this, QDir::currentPath()); });
 }
 
-bool TForm1::KeepScore(const GameEnd& End) {
+// The dialogs are modal: the asking is over when they have closed.
+void TForm1::KeepScore(const GameEnd& End, std::function<void(bool)> Kept) {
     if (!EntersTable(End.Begun, End.Ended, End.Points, scores_.Read())) {
-        return false;
+        Kept(false);
+        return;
     }
     const std::optional<QString> name =
         AskPlayerName(this, End.Points, SuggestedName(settings_.LastName()));
     if (!name) {
-        return false;
+        Kept(false);
+        return;
     }
     settings_.SetLastName(*name);
     const ScoreStore::Added added =
         scores_.Add(NewScoreEntry(*name, End.Points, End.Level, End.Threshold.value_or(0)));
     ShowScoreTable(this, added.Table, added.Place, scores_.TakeNote());
-    return true;
+    Kept(true);
 }
 
 void TForm1::Play(const std::string& FileName) {
