@@ -3,22 +3,20 @@
 // The contact test, one tick of enemy flight and the player's move with its eating.
 //
 // The arithmetic here is deliberately exact about precision and rounding: enemy paths are
-// computed in extended precision and rounded halves-to-even, so that the same level flies the
-// same way every time. Integer steps that extreme level data could push past 32 bits wrap
+// computed in extended precision (the game's own, platform/Extended.h, so that every machine
+// computes every bit alike) and rounded halves-to-even, so that the same level flies the same
+// way every time and everywhere. Integer steps that extreme level data could push past 32 bits wrap
 // the way 32-bit machine arithmetic does, never through signed overflow.
 
 #include "engine/GameEngine.h"
 #include "platform/Errors.h"
+#include "platform/Extended.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-// Degrees to radians: pi/180 rounded to the 64-bit mantissa of long double.
-constexpr long double RadiansPerDegree = 0.017453292519943295769236907684886127L;
 
 // Reduces a wide intermediate to 32 bits the way two's-complement hardware does.
 constexpr std::int32_t Wrap32(std::int64_t Value) {
@@ -40,13 +38,13 @@ bool Touches(const THrac& Sprite, const THrac& Player) {
 
 // Rounds a new coordinate halves-to-even; one that no longer fits in 32 bits is an error,
 // raised before anything is stored so the sprite keeps its old place.
-std::int32_t RoundCoordinate(long double Value) {
-    const long double rounded = std::nearbyint(Value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-          rounded <= std::numeric_limits<std::int32_t>::max())) {
+std::int32_t RoundCoordinate(Extended Value) {
+    const Extended rounded = Value.RoundToInteger();
+    if (!(rounded >= Extended::FromInt(std::numeric_limits<std::int32_t>::min()) &&
+          rounded <= Extended::FromInt(std::numeric_limits<std::int32_t>::max()))) {
         throw ERangeError("Range check error");
     }
-    return static_cast<std::int32_t>(rounded);
+    return rounded.ToInt32();
 }
 
 // Mirrors a heading left to right. It is not brought into 0..359: the next top or bottom
@@ -74,10 +72,11 @@ std::int32_t Fold(std::int32_t Position, std::int64_t Last) {
 }
 
 void Fly(TEnemi& Enemy) {
-    const long double radians = static_cast<long double>(Enemy.Angle) * RadiansPerDegree;
-    const long double speed = Enemy.Speed;
-    Enemy.X = RoundCoordinate(static_cast<long double>(Enemy.X) + std::sin(radians) * speed);
-    Enemy.Y = RoundCoordinate(static_cast<long double>(Enemy.Y) - std::cos(radians) * speed);
+    // The sine and cosine of the heading times pi/180, that product rounded like every other.
+    const Extended::SinCos heading = Extended::OfDegrees(Enemy.Angle);
+    const Extended speed = Extended::FromInt(Enemy.Speed);
+    Enemy.X = RoundCoordinate(Extended::FromInt(Enemy.X) + heading.Sin * speed);
+    Enemy.Y = RoundCoordinate(Extended::FromInt(Enemy.Y) - heading.Cos * speed);
 
     // Each edge test looks at its coordinate as moved, before the fold.
     const std::int64_t lastX = std::int64_t{FieldSize} - PictureWidth(Enemy);
@@ -102,10 +101,10 @@ bool THra::Collide(double X1, double Y1, double W1, double H1, double X2, double
     const double r2 = std::min(W2 / 2, H2 / 2);
     const double cx2 = X2 + W2 / 2;
     const double cy2 = Y2 + H2 / 2;
-    const long double dx = static_cast<long double>(cx1) - cx2;
-    const long double dy = static_cast<long double>(cy1) - cy2;
-    const long double distance = std::sqrt(dx * dx + dy * dy);
-    return static_cast<long double>(r1) + r2 >= distance;
+    const Extended dx = Extended::FromDouble(cx1) - Extended::FromDouble(cx2);
+    const Extended dy = Extended::FromDouble(cy1) - Extended::FromDouble(cy2);
+    const Extended distance = (dx * dx + dy * dy).Sqrt();
+    return Extended::FromDouble(r1) + Extended::FromDouble(r2) >= distance;
 }
 
 void THra::MoveEnemies(bool& Hit) {
