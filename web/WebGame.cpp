@@ -12,6 +12,7 @@
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
 #include "scores/ScoreFile.h"
+#include "tools/Flight.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
@@ -35,8 +36,9 @@ using emscripten::val;
 
 namespace {
 
-// Where the shipped levels are unpacked; the game plays the levels of its working folder.
-const char* const LevelFolder = "/data";
+// Where the shipped levels are unpacked; the game plays the levels of its working folder, and
+// a player's own folder of levels is put beside it.
+const char* const ShippedLevels = "/data";
 
 val Page() {
     return val::global("kryolanaPage");
@@ -107,25 +109,25 @@ std::string Today() {
     return Page().call<std::string>("today");
 }
 
-// The high-score table of the shipped levels, kept by the page in the browser's storage in
-// the desktop's file format. A stored table that cannot be used is kept aside under another
+// The high-score table of a folder of levels, kept by the page in the browser's storage in the
+// desktop's file format. A stored table that cannot be used is kept aside under another
 // name and a new one begins; what happened waits for the table's dialog.
 class PageScores {
 public:
     HighScoreTable Read() {
-        const std::string text = Page().call<std::string>("loadScores");
+        const std::string text = Page().call<std::string>("loadScores", Folder);
         if (text.empty()) {
             return {};
         }
         const ScoreFileRead read = ParseScoreFile(text);
         std::string damage = read.Damage;
-        if (read.File && read.File->Folder != LevelFolder) {
+        if (read.File && read.File->Folder != Folder) {
             damage = "it belongs to the levels in " + read.File->Folder;
         }
         if (read.File && damage.empty()) {
             return read.File->Table;
         }
-        const std::string aside = Page().call<std::string>("setScoresAside");
+        const std::string aside = Page().call<std::string>("setScoresAside", Folder);
         note_ = "The high-score table could not be used (" + damage + "); it has been kept as " +
                 aside + ", and a new table begins.";
         return {};
@@ -139,13 +141,15 @@ public:
         Added added{Read(), std::nullopt};
         added.Place = added.Table.Add(Entry);
         if (added.Place &&
-            !Page().call<bool>("storeScores", FormatScoreFile({LevelFolder, added.Table}))) {
+            !Page().call<bool>("storeScores", Folder, FormatScoreFile({Folder, added.Table}))) {
             note_ = "The browser keeps no more data for this page: the new score is not kept.";
         }
         return added;
     }
 
     std::string TakeNote() { return std::exchange(note_, {}); }
+
+    std::string Folder = ShippedLevels;
 
 private:
     std::string note_;
@@ -237,6 +241,18 @@ public:
             flow_.OpenDialog([this](GameFlow::Closer Closed) {
                 Page().call<void>("showHelp", Hold(std::move(Closed)));
             });
+        });
+    }
+
+    // Plays the levels in Folder from now on, from their intro; a game being played ends.
+    void UseLevels(const std::string& Folder) {
+        Handle([&] {
+            if (chdir(Folder.c_str()) != 0) {
+                Error("Cannot open folder " + Folder, [] {});
+                return;
+            }
+            scores_.Folder = Folder;
+            flow_.FormCreate();
         });
     }
 
@@ -357,8 +373,8 @@ void FormCreate() {
     if (Game) {
         return;
     }
-    if (chdir(LevelFolder) != 0) {
-        emscripten_log(EM_LOG_ERROR, "kryolana: the levels' folder %s is missing", LevelFolder);
+    if (chdir(ShippedLevels) != 0) {
+        emscripten_log(EM_LOG_ERROR, "kryolana: the levels' folder %s is missing", ShippedLevels);
     }
     Game = std::make_unique<WebGame>();
     OnGame([](GameFlow& Flow) { Flow.FormCreate(); });
@@ -445,10 +461,17 @@ EMSCRIPTEN_BINDINGS(kryolana) {
             }
         });
     emscripten::function(
+        "UseLevels", +[](std::string Folder) {
+            if (Game) {
+                Game->UseLevels(Folder);
+            }
+        });
+    emscripten::function(
         "ExitClick", +[] {
             if (Game) {
                 Game->Exit();
             }
         });
     emscripten::function("State", &State);
+    emscripten::function("Flight", &IntroFlight);
 }

@@ -28,6 +28,8 @@ var kryolanaPage = (() => {
         },
     };
     const ScoresKey = 'kryolana.scores';
+    // Each folder of levels has a table of its own; the shipped levels' has the plain key.
+    const scoresKey = (folder) => folder === '/data' ? ScoresKey : ScoresKey + ':' + folder;
     const SoundKey = 'kryolana.sound';
     const NameKey = 'kryolana.name';
 
@@ -280,10 +282,141 @@ var kryolanaPage = (() => {
         'click the field, to go on.</p>' +
         '<h3>Sound</h3><p>A browser lets a page play sound only once you have clicked on it ' +
         'or pressed a key: the cues before that, such as the intro\'s, are not heard.</p>' +
+        '<h3>Your own levels</h3><p>Play a folder of levels of your own with the button ' +
+        'below the game, or drop the folder on the page. The browser keeps it for your next ' +
+        'visit, in the list beside the button, with a high-score table of its own. The ' +
+        'desktop game\'s help and README say how a level is written.</p>' +
         '<h3>High scores</h3><p>A game begun with New Game and played to its end, by the ' +
         'last life lost or the last level cleared, enters the ten best when its points are ' +
         'high enough. This browser keeps the table, the sound switch and your name for your ' +
         'next visit.</p>';
+
+    // ---------------------------------------------------------------- the player's own levels
+    // A folder of levels given by the picker or dropped on the page is kept in the browser
+    // (IndexedDB) under its name, and put into the game's files beside the shipped levels.
+    // Only the folder's own files count; sizes are bounded so that no folder fills the tab.
+    const MaxFileBytes = 16 * 1024 * 1024;
+    const MaxSetBytes = 64 * 1024 * 1024;
+    const MaxSetFiles = 1000;
+    let sets = null; // the database, once open
+    function openSets() {
+        return new Promise((resolve) => {
+            if (!window.indexedDB) return resolve(null);
+            const request = indexedDB.open('kryolana', 1);
+            request.onupgradeneeded = () => request.result.createObjectStore('sets', {keyPath: 'name'});
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => resolve(null); // then the folder lasts for this visit only
+        });
+    }
+    function setsRequest(mode, action) {
+        return new Promise((resolve, reject) => {
+            if (!sets) return resolve(null);
+            const request = action(sets.transaction('sets', mode).objectStore('sets'));
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+    }
+    const safeName = (name) => name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64) || 'levels';
+    function pageMessage(text) {
+        dialog('box message', 'Kryolana', (body, buttons, close) => {
+            body.textContent = text;
+            button(buttons, 'OK', () => close(''));
+        }, 0);
+    }
+    async function listSets(chosen) {
+        const select = $('levelSet');
+        select.length = 1;
+        const names = (await setsRequest('readonly', (store) => store.getAllKeys())) || [];
+        for (const name of names) select.add(new Option(name, name));
+        select.value = chosen;
+    }
+    // Puts the set into the game's files and plays it.
+    function playSet(set) {
+        const folder = '/sets/' + safeName(set.name);
+        const fs = game.FS;
+        for (const path of ['/sets', folder]) {
+            try {
+                fs.mkdir(path);
+            } catch (e) { /* there already */ }
+        }
+        for (const old of fs.readdir(folder)) {
+            if (old !== '.' && old !== '..') fs.unlink(folder + '/' + old);
+        }
+        for (const [name, bytes] of set.files) fs.writeFile(folder + '/' + name, bytes);
+        storage.set(LevelsKey, set.name);
+        game.UseLevels(folder);
+    }
+    const LevelsKey = 'kryolana.levels';
+    async function chooseSet(name) {
+        if (!name) {
+            storage.set(LevelsKey, '');
+            game.UseLevels('/data');
+            return;
+        }
+        const set = await setsRequest('readonly', (store) => store.get(name));
+        if (set) playSet(set);
+    }
+    // Files: [name, File or blob] of the folder's own files.
+    async function takeFolder(name, files) {
+        if (files.length > MaxSetFiles) {
+            return pageMessage('The folder ' + name + ' holds more than ' + MaxSetFiles +
+                               ' files: it is not a folder of levels.');
+        }
+        let total = 0;
+        for (const [fileName, file] of files) {
+            if (file.size > MaxFileBytes) {
+                return pageMessage('The file ' + fileName + ' is too big for a level or a ' +
+                                   'picture (' + file.size + ' bytes).');
+            }
+            total += file.size;
+        }
+        if (total > MaxSetBytes) {
+            return pageMessage('The folder ' + name + ' is too big for a folder of levels.');
+        }
+        const set = {name, files: []};
+        for (const [fileName, file] of files) {
+            set.files.push([fileName, new Uint8Array(await file.arrayBuffer())]);
+        }
+        try {
+            await setsRequest('readwrite', (store) => store.put(set));
+        } catch (e) {
+            pageMessage('The browser keeps no more data for this page: the folder ' + name +
+                        ' is played now but not kept for your next visit.');
+        }
+        await listSets(name);
+        playSet(set);
+    }
+    function pickedFolder(input) {
+        const files = [...input.files];
+        input.value = '';
+        if (files.length === 0) return;
+        const path = files[0].webkitRelativePath || '';
+        const name = path.includes('/') ? path.slice(0, path.indexOf('/')) : 'My levels';
+        // Subfolders are not the game's: it reads the folder's own files.
+        const own = files.filter((f) => (f.webkitRelativePath || f.name).split('/').length <= 2);
+        takeFolder(name, own.map((f) => [f.name, f]));
+    }
+    async function droppedFolder(event) {
+        event.preventDefault();
+        const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
+        const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
+        if (!entry || !entry.isDirectory) {
+            return pageMessage('Drop a folder of levels on the page to play it.');
+        }
+        const reader = entry.createReader();
+        const entries = [];
+        for (;;) {
+            const some = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+            if (some.length === 0 || entries.length > MaxSetFiles) break;
+            entries.push(...some);
+        }
+        const files = [];
+        for (const fileEntry of entries.filter((e) => e.isFile)) {
+            files.push([fileEntry.name,
+                        await new Promise((resolve, reject) => fileEntry.file(resolve, reject))]);
+        }
+        takeFolder(entry.name, files);
+    }
 
     // ------------------------------------------------------------------------------ events
     const typing = () => {
@@ -298,6 +431,11 @@ var kryolanaPage = (() => {
         $('NewGame').addEventListener('click', () => game.NewGameClick());
         $('ChoseLevel').addEventListener('click', () => game.ChoseLevelClick());
         $('HighScores').addEventListener('click', () => game.ShowHighScores());
+        $('openFolder').addEventListener('click', () => $('folderPicker').click());
+        $('folderPicker').addEventListener('change', () => pickedFolder($('folderPicker')));
+        $('levelSet').addEventListener('change', () => chooseSet($('levelSet').value));
+        document.addEventListener('dragover', (event) => event.preventDefault());
+        document.addEventListener('drop', droppedFolder);
         const field = $('field');
         field.addEventListener('pointermove', (event) => {
             const [x, y] = fieldPoint(event);
@@ -355,7 +493,11 @@ var kryolanaPage = (() => {
             });
             wire();
             $('loading').remove();
+            sets = await openSets();
+            const last = storage.get(LevelsKey) || '';
+            await listSets(last);
             game.FormCreate();
+            if (last) await chooseSet(last);
         },
         // What the game calls.
         schedule(timer, period, delay) {
@@ -375,13 +517,14 @@ var kryolanaPage = (() => {
             const two = (n) => String(n).padStart(2, '0');
             return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
         },
-        loadScores: () => storage.get(ScoresKey) || '',
-        storeScores: (text) => storage.set(ScoresKey, text),
-        setScoresAside() {
-            const aside = ScoresKey + '.damaged-' + Date.now();
-            storage.set(aside, storage.get(ScoresKey) || '');
+        loadScores: (folder) => storage.get(scoresKey(folder)) || '',
+        storeScores: (folder, text) => storage.set(scoresKey(folder), text),
+        setScoresAside(folder) {
+            const key = scoresKey(folder);
+            const aside = key + '.damaged-' + Date.now();
+            storage.set(aside, storage.get(key) || '');
             try {
-                window.localStorage.removeItem(ScoresKey);
+                window.localStorage.removeItem(key);
             } catch (e) { /* nothing to remove */ }
             return aside;
         },

@@ -5,10 +5,17 @@
 // keys, the pause on leaving, the last life lost with the name asked and the table kept across
 // a reload.
 //   node page_test.mjs URL [SCREENSHOT.png]
+// With FLIGHT set to where the native build puts the intro's enemies after 1000 ticks, the
+// page's flight is compared with it.
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 
 const [url, screenshot] = process.argv.slice(2);
+// The shipped levels, for a folder of the player's own made from them.
+const dataFolder = process.env.DATA || 'data';
 const FieldLeft = 168;
 const FieldTop = 32;
 
@@ -65,6 +72,13 @@ try {
         // The canvas holds one pixel for each screen pixel of a dense screen.
         assert.equal(await page.$eval('#field', (c) => c.width), 800);
     });
+
+    if (process.env.FLIGHT) {
+        await step('the intro flies as in the native build', async () => {
+            assert.equal((await page.evaluate(() => kryolanaPage.game.Flight(1000))).trim(),
+                         process.env.FLIGHT.trim());
+        });
+    }
 
     await step('the intro moves on the canvas', async () => {
         const before = await fieldPixels();
@@ -208,6 +222,41 @@ try {
         await waitFor(() => document.querySelector('dialog.table[open]'));
         assert.match(await page.$eval('dialog[open] table', (e) => e.textContent), /Ada/);
         await closeBox();
+    });
+
+    await step('a folder of levels given to the page plays, and a broken picture in it gives ' +
+               'its box while the page goes on', async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-levels-'));
+        try {
+            for (const name of fs.readdirSync(dataFolder)) {
+                fs.copyFileSync(path.join(dataFolder, name), path.join(folder, name));
+            }
+            const level1 = fs.readFileSync(path.join(folder, 'level1.txt'), 'latin1').split('\n');
+            level1[0] = 'broken.bmp';
+            fs.writeFileSync(path.join(folder, 'level1.txt'), level1.join('\n'));
+            fs.writeFileSync(path.join(folder, 'broken.bmp'), 'BM not a picture');
+            const picker = await page.$('#folderPicker');
+            await picker.uploadFile(folder); // the folder itself, as the picker gives it
+            await waitFor(() => document.getElementById('levelSet').value !== '');
+            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            await page.click('#NewGame');
+            await waitFor(() => document.querySelector('dialog[open]'));
+            assert.match(await openBox(), /Bitmap image is not valid/);
+            await closeBox();
+            const enemies = (await state()).enemies;
+            await page.click('#NewGame');
+            await waitFor(() => document.querySelector('dialog[open]'));
+            await closeBox();
+            // The folder is kept for the next visit, and the game's own levels are a choice away.
+            await page.reload();
+            await waitFor(() => window.kryolanaPage && kryolanaPage.paints > 0);
+            assert.notEqual(await page.$eval('#levelSet', (e) => e.value), '');
+            await page.select('#levelSet', '');
+            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            assert.notDeepEqual((await state()).enemies, enemies);
+        } finally {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
     });
 
     if (screenshot) {
