@@ -46,7 +46,13 @@ template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
         message = "Unknown failure";
     }
     if (How == Report::AfterTheTick) {
-        with_.Window.AfterThisEvent([this, How, message] { ShowError(How, message); });
+        // A click may come between the tick and its box and start another level: the failure
+        // of the level that was left is not shown over the new one.
+        with_.Window.AfterThisEvent([this, How, message, started = levelsStarted_] {
+            if (started == levelsStarted_) {
+                ShowError(How, message);
+            }
+        });
     } else {
         ShowError(How, message);
     }
@@ -296,6 +302,7 @@ void GameFlow::StartTimer() {
 
 void GameFlow::PlayLevel(const std::string& FileName) {
     shownErrors_.clear(); // a tick's failure may show its box again
+    ++levelsStarted_;
     with_.Sounds.Play("ding.wav");
     EndPause(); // the timers are the level's from here, even if it fails to load
     if (pointsNoted_) {

@@ -126,6 +126,7 @@ private:
 
     bool errorBoxOpen_ = false;
     std::set<std::string> shownErrors_; // by the ticks, since the last level started
+    std::uint64_t levelsStarted_ = 0;   // the levels and intros started so far
     int boxesOpen_ = 0;
     bool pointerHidden_ = false;     // as the game wants it
     bool pointerToldHidden_ = false; // as the window was last told
