@@ -50,7 +50,7 @@ const char* const VersionText =
 // Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
 bool EnterLevelFolder(const std::string& Folder) {
     const auto wrong = [&](const std::string& What) {
-        std::cerr << "kryolana: " << Folder << ": " << What << "\n";
+        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What << "\n";
         return false;
     };
     std::error_code error;
@@ -194,15 +194,24 @@ public:
             return 0;
         }
         const std::vector<std::string> positional = Positional();
+        const bool window = parser_.isSet(edit_) || parser_.isSet(play_);
+        if (parser_.isSet(check_) && window) {
+            std::cerr << "kryolana: --check goes with neither --edit nor --play\n";
+            return UsageError;
+        }
         if (parser_.isSet(check_)) {
             return Check(positional);
         }
-        if (parser_.isSet(edit_) || parser_.isSet(play_)) {
+        if (window) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
                 std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
                 return UsageError;
             }
             const std::string& file = positional.front();
+            if (file.empty()) {
+                std::cerr << "kryolana: --edit and --play need the name of a level file\n";
+                return UsageError;
+            }
             if (parser_.isSet(edit_)) {
                 Window.Edit = true;
                 Window.EditFile = file;
@@ -255,7 +264,7 @@ private:
 // The level's folder becomes the working folder, and its number is typed for Chose Level.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     if (const std::string why = WhyNotPlayable(File); !why.empty()) {
-        std::cerr << "kryolana: " << File << ": " << why << "\n";
+        std::cerr << "kryolana: " << VisibleText(File) << ": " << why << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);
@@ -302,6 +311,26 @@ int Refuse(const CommandLine& Line) {
     return UsageError;
 }
 
+// Whether a window can open. Qt ends the program with an abort when the window system it
+// looks for is not there: that is told here first, in plain words. A platform named on the
+// command line or in QT_QPA_PLATFORM other than X11 or Wayland (offscreen, say) is trusted.
+bool DisplayAvailable(int Count, char** Values) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < Count; ++i) {
+        const std::string argument = Values[i];
+        if (argument == "-platform" || argument == "--platform") {
+            platform = Values[i + 1];
+        } else if (argument == "-display" || argument == "--display") {
+            return true;
+        }
+    }
+    platform = platform.split(';').front().split(':').front().trimmed();
+    if (!platform.isEmpty() && platform != "xcb" && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
 void NameTheApplication() {
     QCoreApplication::setApplicationName("kryolana");
     QCoreApplication::setApplicationVersion(KRYOLANA_VERSION);
@@ -332,6 +361,11 @@ int main(int argc, char* argv[]) {
     }
 
     // On a dense screen the field grows by whole pixels, never by a blurring fraction.
+    if (!DisplayAvailable(argc, argv)) {
+        std::cerr << "kryolana: there is no display to open the window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set); --check, --help and --version need none\n";
+        return UsageError;
+    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
@@ -347,6 +381,7 @@ int main(int argc, char* argv[]) {
     }
     InstallTranslator(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
+    UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
         LevelEditorWindow editor(wanted.EditFile);
         editor.show();

@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "platform/StrToInt.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -25,6 +27,15 @@ const char* const LevelCompleted = "Level Completed!!!";
 const char* const AllLevelsCleared =
     "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1";
 const char* const PointsNote = "Final score: %1";
+const char* const IntroNote = "New Game starts a game";
+const char* const GameOverNote = "Game over\nFinal score: %1";
+const char* const GameOverKeptNote = "Game over";
+const char* const ThresholdChangedNote =
+    "Practice, not in the high scores: the extra-life threshold changed during the game.\n"
+    "Final score: %1";
+const char* const ThresholdNotPositiveNote =
+    "Practice, not in the high scores: the extra-life threshold was not a number above 0.\n"
+    "Final score: %1";
 
 // Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
 std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
@@ -35,46 +46,66 @@ std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
 
 GameFlow::GameFlow(std::unique_ptr<THra>& Game, const Wiring& With) : game_(Game), with_(With) {}
 
-template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
-    std::string message;
+namespace {
+
+// Runs Step; the message of its failure, none when it did not fail.
+template <typename Step> std::optional<std::string> FailureOf(Step&& Run) {
     try {
-        Handler();
-        return;
+        Run();
+        return std::nullopt;
     } catch (const std::exception& failure) {
-        message = failure.what();
+        return failure.what();
     } catch (...) {
-        message = "Unknown failure";
+        return "Unknown failure";
+    }
+}
+
+} // namespace
+
+template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
+    const std::optional<std::string> message = FailureOf(Handler);
+    if (!message) {
+        return;
     }
     if (How == Report::AfterTheTick) {
         // A click may come between the tick and its box and start another level: the failure
         // of the level that was left is not shown over the new one.
-        with_.Window.AfterThisEvent([this, How, message, started = levelsStarted_] {
+        with_.Window.AfterThisEvent([this, How, message = *message, started = levelsStarted_] {
             if (started == levelsStarted_) {
                 ShowError(How, message);
             }
         });
     } else {
-        ShowError(How, message);
+        ShowError(How, *message);
     }
 }
 
-void GameFlow::ShowError(Report How, const std::string& Message) {
+void GameFlow::ShowError(Report How, const std::string& Message, std::function<void()> Then) {
+    const auto goOn = [&Then] {
+        if (Then) {
+            Then();
+        }
+    };
     // One error box at a time: a failure while one is open (a tick that fails again and
     // again behind it) is not shown a second time.
-    if (errorBoxOpen_) {
-        return;
-    }
-    if (How == Report::AfterTheTick && !shownErrors_.insert(Message).second) {
+    if (errorBoxOpen_ || (How == Report::AfterTheTick && !shownErrors_.insert(Message).second)) {
+        goOn();
         return;
     }
     errorBoxOpen_ = true;
     try {
         OpenBox([this, &Message](
                     Closer Closed) { with_.Boxes.Error(ErrorBoxText(Message), std::move(Closed)); },
-                [this] { errorBoxOpen_ = false; });
+                [this, Then] {
+                    errorBoxOpen_ = false;
+                    if (Then) {
+                        Then();
+                    }
+                });
     } catch (...) {
         // A box that cannot be shown leaves the game running all the same.
         errorBoxOpen_ = false;
+        goOn();
     }
 }
 
@@ -139,7 +170,7 @@ void GameFlow::NewGameClick() {
         with_.Window.ShowLevelCaption({LevelCaption, "1"});
         game_->LifeCount = StartingLives;
         game_->Points = 0;
-        begun_ = GameBegun::WithNewGame;
+        BeginGame(GameBegun::WithNewGame);
         PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
     });
 }
@@ -152,7 +183,7 @@ void GameFlow::ChoseLevelClick() {
         if (FileExists(fileName)) {
             game_->LifeCount = StartingLives;
             game_->Points = 0;
-            begun_ = GameBegun::WithChosenLevel; // practice
+            BeginGame(GameBegun::WithChosenLevel); // practice
             PlayLevel(fileName);
         } else {
             ShowIntro();
@@ -178,16 +209,33 @@ void GameFlow::plochaMouseMove(std::int32_t X, std::int32_t Y) {
     });
 }
 
+void GameFlow::BeginGame(GameBegun How) {
+    begun_ = How;
+    spent_ = 0;
+    try {
+        startThreshold_ = StrToInt(with_.Window.TypedThreshold());
+    } catch (const EConvertError&) {
+        startThreshold_.reset(); // each move will say so
+    }
+    thresholdKept_ =
+        startThreshold_ && *startThreshold_ > 0 ? ThresholdKept::Held : ThresholdKept::NotPositive;
+}
+
 // One extra life at most per move; the points above the threshold stay for the next moves.
 // The box is read afresh each time, so a threshold typed during play counts at once.
 void GameFlow::GrantExtraLife() {
     threshold_ = StrToInt(with_.Window.TypedThreshold());
+    // A threshold typed lower during a game would buy lives cheaply: the game is practice then.
+    if (begun_ && threshold_ != startThreshold_ && thresholdKept_ == ThresholdKept::Held) {
+        thresholdKept_ = ThresholdKept::Changed;
+    }
     if (game_->Points < *threshold_) {
         return;
     }
     with_.Sounds.Play("chimes.wav");
-    game_->Points =
-        WrappingAdd(game_->Points, -std::int64_t{StrToInt(with_.Window.TypedThreshold())});
+    const std::int32_t cost = StrToInt(with_.Window.TypedThreshold());
+    spent_ += cost;
+    game_->Points = WrappingAdd(game_->Points, -std::int64_t{cost});
     game_->LifeCount = WrappingAdd(game_->LifeCount, 1);
     with_.Window.ShowLives(game_->LifeCount);
 }
@@ -209,20 +257,18 @@ void GameFlow::CompleteLevel() {
     } else {
         // The points go with the record that ShowIntro replaces: take them first.
         const std::string points = std::to_string(game_->Points);
-        // Reported when the box has closed, or when the intro or the box has failed: the score
-        // is kept either way.
         const GameEnd end = EndOf(GameEnded::LastLevelCleared);
-        try {
-            ShowIntro();
+        // Reported when the box has closed, or when the intro has failed, after its error box:
+        // the score is kept either way, and the player learns first what went wrong.
+        if (const std::optional<std::string> failure = FailureOf([this] { ShowIntro(); })) {
+            ShowError(Report::AtOnce, *failure, [this, end] { EndGame(end); });
+        } else {
             with_.Sounds.Play("winner.wav");
             OpenBox(
                 [this, &points](Closer Closed) {
                     with_.Boxes.Message({AllLevelsCleared, points}, std::move(Closed));
                 },
                 [this, end] { EndGame(end); });
-        } catch (...) {
-            EndGame(end);
-            throw;
         }
     }
 }
@@ -232,6 +278,11 @@ GameEnd GameFlow::EndOf(GameEnded How) const {
     end.Begun = begun_.value_or(GameBegun::WithChosenLevel);
     end.Ended = How;
     end.Points = game_->Points;
+    end.Kept = thresholdKept_;
+    // Only a game whose threshold held keeps to the table, where a positive threshold keeps
+    // this within the points the levels hold.
+    end.Earned = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(game_->Points + spent_, INT32_MIN, INT32_MAX));
     try {
         end.Level = LevelNumber(game_->LevelFile);
     } catch (const std::exception&) {
@@ -252,8 +303,24 @@ void GameFlow::EndGame(const GameEnd& End) {
                 });
             },
             [this, End, kept] {
-                if (!*kept && !paused_) {
-                    with_.Window.ShowNote({PointsNote, std::to_string(End.Points)});
+                if (paused_) {
+                    return;
+                }
+                const char* note = End.Ended == GameEnded::LastLifeLost ? GameOverNote : PointsNote;
+                if (*kept) {
+                    note = End.Ended == GameEnded::LastLifeLost ? GameOverKeptNote : nullptr;
+                } else if (End.Begun == GameBegun::WithNewGame &&
+                           End.Kept == ThresholdKept::Changed) {
+                    note = ThresholdChangedNote;
+                } else if (End.Begun == GameBegun::WithNewGame &&
+                           End.Kept == ThresholdKept::NotPositive) {
+                    note = ThresholdNotPositiveNote;
+                }
+                if (note == GameOverKeptNote) {
+                    with_.Window.ShowNote({note});
+                    pointsNoted_ = true;
+                } else if (note != nullptr) {
+                    with_.Window.ShowNote({note, std::to_string(End.Earned)});
                     pointsNoted_ = true;
                 }
             });
@@ -274,11 +341,20 @@ void GameFlow::Timer1Timer() {
             with_.Sounds.Play("chord.wav");
         } else {
             with_.Sounds.Play("notify.wav");
-            // Not within the tick: a box opened inside it would freeze the timer. Posted before
-            // the intro starts, so that a failing intro does not cost the score.
-            with_.Window.AfterThisEvent(
-                [this, end = EndOf(GameEnded::LastLifeLost)] { EndGame(end); });
-            ShowIntro();
+            const GameEnd end = EndOf(GameEnded::LastLifeLost);
+            const std::optional<std::string> failure = FailureOf([this] { ShowIntro(); });
+            // Not within the tick: a box opened inside it would freeze the timer. A failing
+            // intro costs no score, and its error box comes before the end.
+            with_.Window.AfterThisEvent([this, end, failure] {
+                if (failure) {
+                    ShowError(Report::AfterTheTick, *failure, [this, end] { EndGame(end); });
+                } else {
+                    EndGame(end);
+                }
+            });
+            if (failure) {
+                return;
+            }
         }
         with_.Window.ShowLives(game_->LifeCount);
     });
@@ -304,11 +380,10 @@ void GameFlow::PlayLevel(const std::string& FileName) {
     shownErrors_.clear(); // a tick's failure may show its box again
     ++levelsStarted_;
     with_.Sounds.Play("ding.wav");
-    EndPause(); // the timers are the level's from here, even if it fails to load
-    if (pointsNoted_) {
-        pointsNoted_ = false;
-        with_.Window.ShowNote({});
-    }
+    // The timers are the level's from here, even if it fails to load; no note stays over it.
+    paused_ = false;
+    pointsNoted_ = false;
+    with_.Window.ShowNote({});
     with_.Timer1.SetEnabled(false);
     with_.Start.SetEnabled(false);
     game_->StartLevel(FileName);
@@ -325,6 +400,13 @@ void GameFlow::ShowIntro() {
     PlayLevel("level0.txt");
     game_->Phase = phase::Intro;
     with_.Start.SetEnabled(false);
+    ShowQuietNote();
+}
+
+void GameFlow::ShowQuietNote() {
+    // A new player sees enemies fly and may wait for a game to start by itself.
+    const bool intro = game_ && game_->Phase == phase::Intro;
+    with_.Window.ShowNote(intro ? GameText(IntroNote) : GameText());
 }
 
 void GameFlow::Pause() {
@@ -356,7 +438,7 @@ void GameFlow::FieldClick() {
         GoOn();
     } else if (pointsNoted_) {
         pointsNoted_ = false;
-        with_.Window.ShowNote({});
+        ShowQuietNote();
     }
 }
 
@@ -400,6 +482,6 @@ void GameFlow::PlayerBack() {
 void GameFlow::EndPause() {
     if (paused_) {
         paused_ = false;
-        with_.Window.ShowNote({});
+        ShowQuietNote();
     }
 }

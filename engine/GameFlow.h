@@ -109,8 +109,11 @@ private:
         AfterTheTick,
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
-    void ShowError(Report How, const std::string& Message);
+    // Shows the failure's box; Then runs once it has closed, or at once when no box shows.
+    void ShowError(Report How, const std::string& Message, std::function<void()> Then = {});
     template <typename Show> void OpenBox(Show&& Box, std::function<void()> AfterClosing = {});
+    // A game begins: its threshold is read now, and what it spends on lives counted from 0.
+    void BeginGame(GameBegun How);
     void GrantExtraLife();
     void CompleteLevel();
     GameEnd EndOf(GameEnded How) const;
@@ -118,6 +121,8 @@ private:
     // Fails never: a failure goes to the error box.
     void EndGame(const GameEnd& End);
     void EndPause();
+    // The note when nothing else is noted: the hint on the intro, none in a game.
+    void ShowQuietNote();
     void WantPointerHidden(bool Hidden);
     void UpdatePointer();
 
@@ -136,6 +141,10 @@ private:
     std::optional<GameBegun> begun_;
     // The last extra-life threshold read as a number, kept for the table.
     std::optional<std::int32_t> threshold_;
+    // The threshold the game began with, whether it held, and the points spent on lives since.
+    std::optional<std::int32_t> startThreshold_;
+    ThresholdKept thresholdKept_ = ThresholdKept::Held;
+    std::int64_t spent_ = 0;
     // What was left of each timer's period when the pause began; none for a timer that was off.
     std::optional<int> timer1Left_;
     std::optional<int> startLeft_;

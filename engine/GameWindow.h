@@ -14,7 +14,10 @@
 struct GameEnd {
     GameBegun Begun = GameBegun::WithNewGame;
     GameEnded Ended = GameEnded::LastLifeLost;
-    std::int32_t Points = 0;
+    std::int32_t Points = 0; // as the game ended, the lives bought taken off
+    // The points the game ate: those it ended with and those it spent on extra lives.
+    std::int32_t Earned = 0;
+    ThresholdKept Kept = ThresholdKept::Held;
     std::int32_t Level = 0; // the level being played, or the last one cleared
     // The extra-life threshold of the game: the last one read as a number; none if none was.
     std::optional<std::int32_t> Threshold;

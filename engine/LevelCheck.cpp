@@ -96,6 +96,13 @@ bool HasBlankAtEnd(const std::string& Name) {
     return !Name.empty() && (blank(Name.front()) || blank(Name.back()));
 }
 
+// A name that is absolute or climbs out with "..": the picture is found only while the level
+// stays where it is, beside what the name reaches.
+bool ReachesOutside(const std::string& Name) {
+    const std::filesystem::path path = std::filesystem::path(Name).lexically_normal();
+    return path.has_root_directory() || (!path.empty() && *path.begin() == "..");
+}
+
 const char* const NoLevelNumber = "the name has no level number: the game finds its levels by "
                                   "names of the form level<N>.txt";
 
@@ -321,6 +328,11 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
             warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
                                           "\" has a blank at its start or end"});
         }
+        if (name != nullptr && ReachesOutside(*name)) {
+            warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
+                                          "\" leads out of the level's folder: the levels will "
+                                          "not play from another folder or on another computer"});
+        }
     }
     if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
         warnings.push_back({level.Lines.Background,
@@ -346,6 +358,14 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
 } // namespace
 
 LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
+    const bool count =
+        Failure.Item == LevelItem::FoodCount || Failure.Item == LevelItem::EnemyCount;
+    if (count && Failure.Message == NegativeCount) {
+        return {Failure.Line, Failure.Message + ": the " +
+                                  (Failure.Item == LevelItem::FoodCount ? "food" : "enemy") +
+                                  " count is below 0; it must be from 0 to " +
+                                  std::to_string(MaxSprites) + "."};
+    }
     if (!Failure.InvalidNumber.empty()) {
         return {Failure.Line,
                 Failure.Message + ": \"" + VisibleText(Failure.InvalidNumber) + "\"."};
@@ -424,6 +444,16 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
 
 LevelCheckResult CheckLevel(const std::string& FileName) {
     const std::filesystem::path path(FileName);
+    // Reading these would say only "File access denied", or wait for a writer that never comes.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && !std::filesystem::is_regular_file(status)) {
+        LevelCheckResult result;
+        result.Failure = {0, std::filesystem::is_directory(status)
+                                 ? "is a folder, not a level file"
+                                 : "is not a regular file, so not a level file"};
+        return result;
+    }
     return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look),
                         path.parent_path().string(), path.filename().string());
 }

@@ -20,7 +20,7 @@ namespace {
 
 void CheckCount(std::int32_t Count) {
     if (Count < 0) {
-        throw ERangeError("Range check error");
+        throw ERangeError(NegativeCount);
     }
     if (Count > MaxSprites) {
         throw ERangeError("Too many sprites in the level file: at most " +

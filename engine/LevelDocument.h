@@ -23,6 +23,8 @@
 // millions would keep the game busy loading and then eat all memory, so a larger count is
 // refused like a negative one.
 constexpr std::int32_t MaxSprites = 10000;
+// The game's error for a count below 0.
+inline constexpr const char* NegativeCount = "Range check error";
 
 // One enemy: where its picture's top-left corner starts, its compass heading in degrees
 // (0 up, 90 right) and its speed in pixels per game tick.

@@ -451,6 +451,7 @@ void LevelEditor::Save() {
     }
     ReplaceFile(fileName_, text);
     saved_ = document_;
+    openNote_.clear(); // what it said of the file as opened holds no more
 }
 
 void LevelEditor::SaveAs(const std::string& FileName) {
@@ -461,5 +462,4 @@ void LevelEditor::SaveAs(const std::string& FileName) {
         fileName_ = std::move(previous);
         throw;
     }
-    openNote_.clear();
 }

@@ -54,7 +54,7 @@ public:
     // Why the file could not be read, as the level check says it; empty when it was read.
     const std::string& OpenFailure() const { return openFailure_; }
     // What the author should know from the start: where a new level's pictures came from, or
-    // that saving writes an existing file in the writer's own form. Often empty.
+    // that saving writes an existing file in the writer's own form. Empty once saved, and often.
     const std::string& OpenNote() const { return openNote_; }
     bool Editable() const { return openFailure_.empty(); }
     // Whether the document differs from the file on disk (a new file always does); never for

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The reader turns the bytes of a Windows bitmap file into the game's pixel form: rows
 // top-down, every pixel opaque 0xFFRRGGBB. It takes the header variants that image programs
@@ -365,11 +368,21 @@ void DecodeUncompressed(Bytes Data, const Layout& Picture, const Palette& Colors
 // Walks an RLE8 or RLE4 stream. Runs are checked against the picture before any pixel is
 // written: a run or delta that leaves the picture is damage, not something to clip, since
 // no writer produces one. Pixels the stream skips over stay black.
+//
+// Commands that draw or move take at most four bytes a pixel and two a row; commands that do
+// neither (a delta of 0, 0, an end of line past the top row) are legal, and a writer may pad
+// with them, so they are counted on their own, up to MaxIdleCommands. Stream holds what the
+// drawing can take; Rest, asked only when a stream runs past it, gives what idle commands may
+// add.
 class RleDecoder {
 public:
-    RleDecoder(Bytes Stream, const Layout& Picture, const Palette& Colors, std::vector<Pixel>& Out)
-        : stream_(Stream), width_(Picture.Width), height_(Picture.Height),
-          nibbles_(Picture.Kind == Compression::Rle4), colors_(Colors), out_(Out) {}
+    static constexpr std::size_t MaxIdleCommands = 1 << 16;
+
+    RleDecoder(std::vector<std::uint8_t> Stream, std::function<std::vector<std::uint8_t>()> Rest,
+               const Layout& Picture, const Palette& Colors, std::vector<Pixel>& Out)
+        : stream_(std::move(Stream)), rest_(std::move(Rest)), width_(Picture.Width),
+          height_(Picture.Height), nibbles_(Picture.Kind == Compression::Rle4), colors_(Colors),
+          out_(Out) {}
 
     void Run() {
         while (true) {
@@ -381,6 +394,7 @@ public:
             }
             switch (value) {
             case 0: // end of line; extra ones past the top row change nothing
+                Idle(y_ >= height_);
                 x_ = 0;
                 y_ = std::min(y_ + 1, height_);
                 break;
@@ -388,25 +402,43 @@ public:
                 return;
             case 2: { // delta
                 const unsigned right = Next();
-                Move(right, Next());
+                const unsigned up = Next();
+                Idle(right == 0 && up == 0);
+                Move(right, up);
                 break;
             }
             default:
                 Absolute(value);
                 break;
             }
-            if (at_ == stream_.size() && y_ >= height_) {
+            if (y_ >= height_ && !Have(1)) {
                 return; // every row ended, but the end mark is missing: tolerated
             }
         }
     }
 
 private:
+    // Whether Count more bytes are there; the rest of the stream is taken in once, when what
+    // drawing can take has run out.
+    bool Have(std::size_t Count) {
+        if (stream_.size() - at_ < Count && rest_) {
+            const std::vector<std::uint8_t> rest = std::exchange(rest_, nullptr)();
+            stream_.insert(stream_.end(), rest.begin(), rest.end());
+        }
+        return stream_.size() - at_ >= Count;
+    }
+
     unsigned Next() {
-        if (at_ >= stream_.size()) {
+        if (!Have(1)) {
             Damaged("the pixel data is truncated");
         }
         return stream_[at_++];
+    }
+
+    void Idle(bool DoesNothing) {
+        if (DoesNothing && ++idle_ > MaxIdleCommands) {
+            Damaged("the pixel data runs on without drawing");
+        }
     }
 
     void MakeRoom(unsigned Count) const {
@@ -433,7 +465,8 @@ private:
     void Absolute(unsigned Count) {
         MakeRoom(Count);
         const unsigned bytes = nibbles_ ? (Count + 1) / 2 : Count;
-        if (stream_.size() - at_ < bytes) {
+        Have(bytes + bytes % 2); // the padding too, so that the next command is where it was
+        if (!Have(bytes)) {
             Damaged("the pixel data is truncated");
         }
         for (unsigned i = 0; i < Count; ++i) {
@@ -455,8 +488,10 @@ private:
         y_ += int(Up);
     }
 
-    Bytes stream_;
+    std::vector<std::uint8_t> stream_;
+    std::function<std::vector<std::uint8_t>()> rest_;
     std::size_t at_ = 0;
+    std::size_t idle_ = 0;
     int x_ = 0;
     int y_ = 0; // counted from the bottom row, as the file stores them
     int width_ = 0;
@@ -492,13 +527,21 @@ DecodedBmp DecodeBmp(std::uint64_t FileSize, const BmpSource& Read, long long Ma
     result.BitsPerPixel = picture.BitCount;
     if (picture.Kind == Compression::Rle8 || picture.Kind == Compression::Rle4) {
         // Runs of one pixel take two bytes a pixel and deltas of one pixel four, with an end
-        // of line for every row and the end mark: no writer goes beyond this.
-        const std::uint64_t longest =
+        // of line for every row and the end mark: what drawing can take. Idle commands may
+        // add four bytes each.
+        const std::uint64_t drawing =
             4 * (std::uint64_t(picture.Width) + 1) * std::uint64_t(picture.Height) + 2;
-        const std::vector<std::uint8_t> stream =
-            Read(picture.DataOffset, std::size_t(std::min(available, longest)));
+        const std::uint64_t first = std::min(available, drawing);
+        const std::uint64_t rest =
+            std::min(available, drawing + 4 * RleDecoder::MaxIdleCommands) - first;
+        std::function<std::vector<std::uint8_t>()> more;
+        if (rest > 0) {
+            more = [&] { return Read(picture.DataOffset + first, std::size_t(rest)); };
+        }
         result.Pixels.assign(std::size_t(picture.Width) * std::size_t(picture.Height), Black);
-        RleDecoder(stream, picture, colors, result.Pixels).Run();
+        RleDecoder(Read(picture.DataOffset, std::size_t(first)), std::move(more), picture, colors,
+                   result.Pixels)
+            .Run();
     } else {
         const std::size_t needed = UncompressedBytes(picture);
         if (available < needed) {

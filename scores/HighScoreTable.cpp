@@ -31,10 +31,10 @@ std::optional<std::size_t> HighScoreTable::Add(ScoreEntry Entry) {
     return place;
 }
 
-bool EntersTable(GameBegun Begun, GameEnded Ended, std::int32_t Points,
+bool EntersTable(GameBegun Begun, ThresholdKept Threshold, GameEnded Ended, std::int32_t Points,
                  const HighScoreTable& Table) {
-    return Begun == GameBegun::WithNewGame && Ended != GameEnded::Abandoned &&
-           Table.PlaceFor(Points).has_value();
+    return Begun == GameBegun::WithNewGame && Threshold == ThresholdKept::Held &&
+           Ended != GameEnded::Abandoned && Table.PlaceFor(Points).has_value();
 }
 
 namespace {

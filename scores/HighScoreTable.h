@@ -42,12 +42,17 @@ private:
 
 // How a game began: a chosen level is practice and never enters the table.
 enum class GameBegun { WithNewGame, WithChosenLevel };
+// Whether a game's extra-life threshold stayed one positive number from its start: a threshold
+// changed during the game, or of zero or below, which gives a life on every move, makes the
+// game practice.
+enum class ThresholdKept { Held, Changed, NotPositive };
 // How a game ended: only a game played out, to its last life or past its last level, counts;
 // one left for a new game, a chosen level or the end of the program does not.
 enum class GameEnded { LastLifeLost, LastLevelCleared, Abandoned };
 
 // Whether the game just ended earns a place in Table, so that the player is asked for a name.
-bool EntersTable(GameBegun Begun, GameEnded Ended, std::int32_t Points,
+// Points are those the game earned, the lives it bought included.
+bool EntersTable(GameBegun Begun, ThresholdKept Threshold, GameEnded Ended, std::int32_t Points,
                  const HighScoreTable& Table);
 
 // A name as the table keeps it: valid UTF-8 (broken sequences dropped), without control

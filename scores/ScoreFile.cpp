@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::string_view FormatName = "Kryolana high scores ";
+constexpr int FormatVersion = 1;
 constexpr std::string_view Header = "Kryolana high scores 1";
 constexpr char Hex[] = "0123456789abcdef";
 constexpr char UpperHex[] = "0123456789ABCDEF";
@@ -141,7 +143,12 @@ ScoreFileRead ParseScoreFile(std::string_view Text) {
         return Damaged(count + 1, "the file is cut short");
     }
     if (lines[0] != Header) {
-        return Damaged(1, "this is not a high-score file of a format known here");
+        ScoreFileRead read = Damaged(1, "this is not a high-score file of a format known here");
+        if (lines[0].starts_with(FormatName)) {
+            const std::optional<std::int32_t> version = Integer(lines[0].substr(FormatName.size()));
+            read.Newer = version && *version > FormatVersion;
+        }
+        return read;
     }
     ScoreFile file;
     const std::vector<std::string_view> folder = Split(lines[1], '\t');

@@ -35,6 +35,9 @@ std::string FormatScoreFile(const ScoreFile& File);
 struct ScoreFileRead {
     std::optional<ScoreFile> File; // none when the text is damaged
     std::string Damage;            // what is wrong, with the line, when it is
+    // The first line names a later version of the format: a newer game's table, which this
+    // one can neither read nor replace.
+    bool Newer = false;
 };
 
 ScoreFileRead ParseScoreFile(std::string_view Text);

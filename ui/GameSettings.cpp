@@ -3,9 +3,14 @@
 #include "ui/GameSettings.h"
 
 #include "scores/HighScoreTable.h"
+#include "ui/UserFolders.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QFileInfo>
+
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -18,31 +23,62 @@ QString Cleaned(const QString& Name) {
 
 } // namespace
 
-GameSettings::GameSettings(const QString& File) : settings_(File, QSettings::IniFormat) {}
+GameSettings::GameSettings(const QString& File) {
+    if (File.isEmpty()) {
+        return;
+    }
+    const QFileInfo info(File); // isFile and size follow a link to what it names
+    const bool missing = !info.exists() && !info.isSymLink();
+    const bool readable = info.isFile() && info.size() <= MaxSettingsFileSize;
+    if (readable) {
+        const QSettings read(File, QSettings::IniFormat);
+        // Anything but a plain "false" keeps the sound on: a hand-edited file cannot silence
+        // the game by a slip.
+        soundOn_ = read.value(SoundKey).toString() != QStringLiteral("false");
+        lastName_ = Cleaned(read.value(NameKey).toString());
+    }
+    // Writing replaces the file with a new one: a link would become a file of settings in
+    // place of the text it led to.
+    if (missing || (readable && !info.isSymLink())) {
+        file_ = std::make_unique<QSettings>(File, QSettings::IniFormat);
+        return;
+    }
+    const std::string why = info.isSymLink() && readable
+                                ? "is a link, so the game reads it but writes nothing over it"
+                                : "is not a file of settings, so the game leaves it as it is";
+    std::cerr << "kryolana: " << QFile::encodeName(File).toStdString() << " " << why
+              << "; the settings last for this run only\n";
+}
 
 QString GameSettings::UserFile() {
     // The path is named here rather than left to QSettings' own choice, which is made once per
     // run and needs an organisation name the program does not set.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("kryolana/kryolana.conf"));
+    const QString config = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+    return config.isEmpty() ? QString()
+                            : QDir(config).filePath(QStringLiteral("kryolana/kryolana.conf"));
+}
+
+void GameSettings::Store(const QString& Key, const QVariant& Value) {
+    if (file_) {
+        file_->setValue(Key, Value);
+        file_->sync();
+    }
 }
 
 bool GameSettings::SoundOn() const {
-    // Anything but a plain "false" keeps the sound on: a hand-edited file cannot silence the
-    // game by a slip.
-    return settings_.value(SoundKey).toString() != QStringLiteral("false");
+    return soundOn_;
 }
 
 void GameSettings::SetSoundOn(bool On) {
-    settings_.setValue(SoundKey, On);
-    settings_.sync();
+    soundOn_ = On;
+    Store(SoundKey, On);
 }
 
 QString GameSettings::LastName() const {
-    return Cleaned(settings_.value(NameKey).toString());
+    return lastName_;
 }
 
 void GameSettings::SetLastName(const QString& Name) {
-    settings_.setValue(NameKey, Cleaned(Name));
-    settings_.sync();
+    lastName_ = Cleaned(Name);
+    Store(NameKey, lastName_);
 }

@@ -33,7 +33,7 @@ HelpDialog::HelpDialog(const QString& LevelFolder, QWidget* Parent) : QDialog(Pa
            "<tr><td><b>F1</b></td><td>this help</td></tr>"
            "<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>"
            "</table>"
-           "<p>P and M work when no edit box has the keyboard focus. The button "
+           "<p>P and M work everywhere but in the memo box, where they are typed. The button "
            "beside the level box starts the level with that number, for practice.</p>"
            "<h3>The pause</h3>"
            "<p>The game pauses when you press P or Pause, or switch to another window: the "

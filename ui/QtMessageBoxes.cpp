@@ -5,11 +5,15 @@
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,6 +24,8 @@ namespace {
 // Room left between the field and the box, and for a window frame the system may add.
 constexpr int Gap = 16;
 constexpr int FrameAllowance = 32;
+// What a window frame's title bar takes beside the title: the icon and three buttons.
+constexpr int TitleFrameRoom = 160;
 
 // Where a box of size Box goes to keep clear of Avoid on Screen: the first of the places below,
 // beside or above Avoid (centred on it along the other axis, kept on the screen) where the
@@ -63,6 +69,15 @@ public:
         // The game's texts are plain: a "<" in a file name must not turn the text into markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
+        // A short text makes a box so narrow that the frame cuts its title to "K...a": the
+        // title, with room for the frame's icon and buttons, sets the least width.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                  .horizontalAdvance(windowTitle());
+            grid->addItem(new QSpacerItem(title + TitleFrameRoom, 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
     }
 
 protected:

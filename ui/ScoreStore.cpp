@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/TextReader.h"
 #include "scores/ScoreFile.h"
+#include "ui/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,18 +15,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// Another game holds the lock only while it reads and writes a few hundred bytes.
-constexpr std::chrono::milliseconds LockWait{5000};
+// Another game holds the lock only while it reads and writes a few hundred bytes; a lock held
+// longer (a game stopped in a debugger, a slow disk) must not freeze this one's window.
+constexpr std::chrono::milliseconds LockWait{100};
 
 QString Text(const char* English) {
     return QCoreApplication::translate("ScoreStore", English);
@@ -58,7 +61,7 @@ ScoreStore::ScoreStore(const QString& LevelFolder, const QString& DataFolder)
 }
 
 QString ScoreStore::UserFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = UserBaseFolder("XDG_DATA_HOME", ".local/share");
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("kryolana"));
 }
 
@@ -84,6 +87,9 @@ ScoreStore::Loaded ScoreStore::Load() const {
         return {{}, QString::fromStdString(error.Message())};
     }
     ScoreFileRead read = ParseScoreFile(text);
+    if (read.Newer) {
+        return {{}, {}, true};
+    }
     if (!read.File) {
         return {{}, QString::fromStdString(read.Damage)};
     }
@@ -115,12 +121,65 @@ bool ScoreStore::SetAside(const QString& Damage) {
     return true;
 }
 
+QStringList ScoreStore::Waiting() const {
+    const QFileInfo table(path_);
+    QStringList files;
+    for (const QString& name :
+         table.dir().entryList({table.fileName() + QStringLiteral(".waiting-*")}, QDir::Files)) {
+        files << table.dir().filePath(name);
+    }
+    return files;
+}
+
+void ScoreStore::AddWaiting(HighScoreTable& Table, const QStringList& Files) const {
+    for (const QString& file : Files) {
+        QFile waiting(file);
+        if (waiting.size() > qint64{MaxScoreFileSize} || !waiting.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray bytes = waiting.readAll();
+        const ScoreFileRead read = ParseScoreFile(std::string_view(bytes.data(), bytes.size()));
+        if (read.File && read.File->Folder == Bytes(folder_)) {
+            for (const ScoreEntry& entry : read.File->Table.Entries()) {
+                Table.Add(entry);
+            }
+        }
+    }
+}
+
+// Keeps Entry in a file of its own beside the table, for the next game that gets the lock.
+bool ScoreStore::SetWaiting(const ScoreEntry& Entry) const {
+    HighScoreTable table;
+    table.Add(Entry);
+    const std::string text = FormatScoreFile({Bytes(folder_), table});
+    // A name of its own, made only if no file has it: two games may keep entries at once.
+    QFile file(path_ +
+               QStringLiteral(".waiting-%1-%2")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return false;
+    }
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
 HighScoreTable ScoreStore::Read() {
     if (path_.isEmpty()) {
         return {};
     }
     Loaded loaded = Load();
+    if (loaded.Newer) {
+        notes_ << NewerNote();
+        return {};
+    }
     if (loaded.Damage.isEmpty()) {
+        AddWaiting(loaded.Table, Waiting());
         return std::move(loaded.Table);
     }
     // Only under the lock, and only if still damaged: another game may have just replaced it.
@@ -151,23 +210,44 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         added.Place = added.Table.Add(Entry);
         return unsaved(Text("the folder %1 cannot be made.").arg(folder));
     }
+    if (Load().Newer) {
+        added.Place = added.Table.Add(Entry);
+        notes_ << NewerNote();
+        return added;
+    }
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait)) {
         added.Table = Load().Table;
+        AddWaiting(added.Table, Waiting());
         added.Place = added.Table.Add(Entry);
-        return unsaved(lock.error() == QLockFile::LockFailedError
-                           ? Text("another game kept the table locked.")
-                           : Text("%1 cannot be written.").arg(lock.fileName()));
+        if (lock.error() != QLockFile::LockFailedError) {
+            return unsaved(Text("%1 cannot be written.").arg(lock.fileName()));
+        }
+        if (added.Place && !SetWaiting(Entry)) {
+            return unsaved(Text("another game kept the table locked."));
+        }
+        if (added.Place) {
+            notes_ << Text("Another game was using the high-score table: this score waits beside "
+                           "it and joins it when the next score is kept.");
+        }
+        return added;
     }
     // Read again under the lock, so that what another game stored a moment ago is kept.
     Loaded loaded = Load();
+    if (loaded.Newer) {
+        added.Place = added.Table.Add(Entry);
+        notes_ << NewerNote();
+        return added;
+    }
     if (!loaded.Damage.isEmpty() && !SetAside(loaded.Damage)) {
         added.Place = added.Table.Add(Entry);
         return added;
     }
     added.Table = std::move(loaded.Table);
+    const QStringList waiting = Waiting();
+    AddWaiting(added.Table, waiting);
     added.Place = added.Table.Add(Entry);
-    if (!added.Place) {
+    if (!added.Place && waiting.isEmpty()) {
         return added;
     }
     const std::string text = FormatScoreFile({Bytes(folder_), added.Table});
@@ -178,11 +258,21 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         !file.commit()) {
         return unsaved(Text("%1: %2").arg(path_, file.errorString()));
     }
-    added.Stored = true;
+    for (const QString& stored : waiting) {
+        QFile::remove(stored);
+    }
+    added.Stored = added.Place.has_value();
     return added;
 }
 
+QString ScoreStore::NewerNote() const {
+    return Text("The high-score table %1 was written by a newer version of Kryolana: it is left "
+                "as it is, and scores are not kept in it.")
+        .arg(path_);
+}
+
 QString ScoreStore::TakeNote() {
+    notes_.removeDuplicates(); // reading and then adding may meet the same problem
     const QString note = notes_.join(QLatin1Char(' '));
     notes_.clear();
     return note;

@@ -17,14 +17,18 @@
 //
 // Two games may run at once: every change takes a lock file beside the table, reads the table
 // again and writes it whole through a temporary file that replaces it in one step, so neither
-// loses the other's entries. A table that is damaged or cannot be read is renamed, never
-// deleted, and a new one begins; what happened waits in Note() for the table's dialog.
+// loses the other's entries. A game that cannot have the lock at once does not wait for it: its
+// entry waits in a file beside the table, shows in it from then on, and joins it at the next
+// change. A table that is damaged or cannot be read is renamed, never deleted, and a new one
+// begins; a table of a newer game is left alone. What happened waits in TakeNote() for the
+// table's dialog.
 class ScoreStore {
 public:
     // The table of the levels in LevelFolder, kept in DataFolder.
     explicit ScoreStore(const QString& LevelFolder, const QString& DataFolder = UserFolder());
 
-    // Where the user's tables live: kryolana in the XDG data folder (~/.local/share/kryolana).
+    // Where the user's tables live: kryolana in the XDG data folder (~/.local/share/kryolana);
+    // empty when there is none.
     static QString UserFolder();
 
     QString FilePath() const { return path_; }
@@ -48,10 +52,16 @@ public:
 private:
     struct Loaded {
         HighScoreTable Table;
-        QString Damage; // why the file cannot be used; empty when it can (or is missing)
+        QString Damage;     // why the file cannot be used; empty when it can (or is missing)
+        bool Newer = false; // a newer game's table: left alone, neither read nor replaced
     };
     Loaded Load() const;
     bool SetAside(const QString& Damage);
+    // The entries kept aside while another game held the lock, each in a file of its own.
+    QStringList Waiting() const;
+    void AddWaiting(HighScoreTable& Table, const QStringList& Files) const;
+    bool SetWaiting(const ScoreEntry& Entry) const;
+    QString NewerNote() const;
 
     QString folder_; // the canonical path of the levels' folder
     QString path_;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
@@ -136,15 +137,21 @@ void TImage::paintEvent(QPaintEvent* Event) {
         painter.drawImage(part, image_, part);
     }
     if (!note_.isEmpty()) {
-        // A dark band across the middle keeps the note readable over any scene.
-        const QRect band(0, canvas_->Height() / 2 - 30, canvas_->Width(), 60);
-        painter.fillRect(band, QColor(0, 0, 0, 170));
+        // A dark band across the middle keeps the note readable over any scene; a long note
+        // wraps, and the band grows to hold its lines.
         QFont font = painter.font();
         font.setPixelSize(24);
         font.setBold(true);
         painter.setFont(font);
+        constexpr int Margin = 12;
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const QRect room(Margin, 0, canvas_->Width() - 2 * Margin, canvas_->Height());
+        const int height =
+            std::max(60, painter.boundingRect(room, flags, note_).height() + 2 * Margin);
+        const QRect band(0, (canvas_->Height() - height) / 2, canvas_->Width(), height);
+        painter.fillRect(band, QColor(0, 0, 0, 170));
         painter.setPen(Qt::white);
-        painter.drawText(band, Qt::AlignCenter, note_);
+        painter.drawText(band.adjusted(Margin, 0, -Margin, 0), flags, note_);
     }
 }
 

@@ -19,6 +19,13 @@ namespace {
                                   "Tvoje skore je:%1"),
     QT_TRANSLATE_NOOP("GameFlow", "Paused - click to go on"),
     QT_TRANSLATE_NOOP("GameFlow", "Final score: %1"),
+    QT_TRANSLATE_NOOP("GameFlow", "New Game starts a game"),
+    QT_TRANSLATE_NOOP("GameFlow", "Game over"),
+    QT_TRANSLATE_NOOP("GameFlow", "Game over\nFinal score: %1"),
+    QT_TRANSLATE_NOOP("GameFlow", "Practice, not in the high scores: the extra-life threshold "
+                                  "changed during the game.\nFinal score: %1"),
+    QT_TRANSLATE_NOOP("GameFlow", "Practice, not in the high scores: the extra-life threshold "
+                                  "was not a number above 0.\nFinal score: %1"),
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -66,6 +67,12 @@ void UseWindowFonts() {
                                                  "Nimbus Sans", "Helvetica", "DejaVu Sans"});
 }
 
+void UseGameIcon() {
+    // The icon's pictures are in the window's static library, which keeps them only when asked.
+    Q_INIT_RESOURCE(GameIcons);
+    QGuiApplication::setWindowIcon(GameIcon()); // the boxes, dialogs and editor show it too
+}
+
 TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> Boxes,
                QWidget* Parent)
     : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)),
@@ -88,9 +95,7 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
         label->adjustSize();
     }
     setBackgroundRole(QPalette::Button);
-    // The icon's pictures are in the window's static library, which keeps them only when asked.
-    Q_INIT_RESOURCE(GameIcons);
-    QGuiApplication::setWindowIcon(GameIcon()); // the boxes and dialogs show it too
+    UseGameIcon();
     Sound->setChecked(settings_.SoundOn());
     move(241, 130);
     // Controls take the mouse moves that pass over them: only the window's bare background
@@ -159,13 +164,14 @@ void TForm1::AddKeys() {
     const auto key = [this](QKeySequence Keys, auto Action) {
         connect(new QShortcut(Keys, this), &QShortcut::activated, this, Action);
     };
-    // Letters typed into an edit box are the box's: they act only elsewhere. The boxes claim
-    // their keys before a shortcut sees them; this is for a box that would not.
+    // Letters typed into a box that takes text are the box's: they act only elsewhere. The
+    // boxes claim their keys before a shortcut sees them; this is for a box that would not.
+    // The game's read-only boxes take no text.
     const auto notTyping = [this](auto Action) {
         return [this, Action] {
             const QWidget* focus = QApplication::focusWidget();
-            if (!qobject_cast<const QLineEdit*>(focus) &&
-                !qobject_cast<const QPlainTextEdit*>(focus)) {
+            const auto* line = qobject_cast<const QLineEdit*>(focus);
+            if (!(line && !line->isReadOnly()) && !qobject_cast<const QPlainTextEdit*>(focus)) {
                 Action();
             }
         };
@@ -176,11 +182,38 @@ void TForm1::AddKeys() {
     key(QKeySequence(Qt::Key_Pause), [this] { flow_->PauseOrGoOn(); });
     key(QKeySequence(Qt::Key_P), notTyping([this] { flow_->PauseOrGoOn(); }));
     key(QKeySequence(Qt::Key_M), notTyping([this] { Sound->toggle(); }));
+    // The two number boxes have no use for letters: there P and M are the keys, not "300p",
+    // which would fail on every move.
+    Difficulty->installEventFilter(this);
+    whatlevel->installEventFilter(this);
+    // The game writes the lives and the points; typing there would change nothing.
+    Lives->setReadOnly(true);
+    Score->setReadOnly(true);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+    if ((Watched == Difficulty || Watched == whatlevel) && Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        const Qt::KeyboardModifiers modifiers =
+            key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_P) {
+            flow_->PauseOrGoOn();
+            return true;
+        }
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_M) {
+            Sound->toggle();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TForm1::ShowHighScores() {
-    flow_->OpenDialog(
-        [this] { ShowScoreTable(this, scores_.Read(), std::nullopt, scores_.TakeNote()); });
+    flow_->OpenDialog([this] {
+        // Reading may set a damaged table aside: its note is taken after.
+        const HighScoreTable table = scores_.Read();
+        ShowScoreTable(this, table, std::nullopt, scores_.TakeNote());
+    });
 }
 
 void TForm1::ShowGameHelp() {
@@ -189,19 +222,20 @@ void TForm1::ShowGameHelp() {
 
 // The dialogs are modal: the asking is over when they have closed.
 void TForm1::KeepScore(const GameEnd& End, std::function<void(bool)> Kept) {
-    if (!EntersTable(End.Begun, End.Ended, End.Points, scores_.Read())) {
+    // The table ranks what a game earned: the points spent on lives were earned too.
+    if (!EntersTable(End.Begun, End.Kept, End.Ended, End.Earned, scores_.Read())) {
         Kept(false);
         return;
     }
     const std::optional<QString> name =
-        AskPlayerName(this, End.Points, SuggestedName(settings_.LastName()));
+        AskPlayerName(this, End.Earned, SuggestedName(settings_.LastName()));
     if (!name) {
         Kept(false);
         return;
     }
     settings_.SetLastName(*name);
     const ScoreStore::Added added =
-        scores_.Add(NewScoreEntry(*name, End.Points, End.Level, End.Threshold.value_or(0)));
+        scores_.Add(NewScoreEntry(*name, End.Earned, End.Level, End.Threshold.value_or(0)));
     ShowScoreTable(this, added.Table, added.Place, scores_.TakeNote());
     Kept(true);
 }

@@ -72,6 +72,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void ShowLevelCaption(const GameText& Caption) override;
@@ -108,3 +109,5 @@ void ShowIntro();
 
 // Makes the window's "MS Sans Serif" fall back to a similar sans-serif face.
 void UseWindowFonts();
+// Gives every window of the application the game's icon.
+void UseGameIcon();

@@ -281,7 +281,8 @@ public:
     }
     void ShowNote(const GameText& Note) override { Page().call<void>("note", Text(Note)); }
     void KeepScore(const GameEnd& End, std::function<void(bool)> Kept) override {
-        if (!EntersTable(End.Begun, End.Ended, End.Points, scores_.Read())) {
+        // The table ranks what a game earned: the points spent on lives were earned too.
+        if (!EntersTable(End.Begun, End.Kept, End.Ended, End.Earned, scores_.Read())) {
             Kept(false);
             return;
         }
@@ -294,10 +295,10 @@ public:
             }
             Page().call<void>("rememberName", name);
             const PageScores::Added added =
-                scores_.Add({name, End.Points, End.Level, End.Threshold.value_or(0), Today()});
+                scores_.Add({name, End.Earned, End.Level, End.Threshold.value_or(0), Today()});
             ShowTable(added.Table, added.Place, [Kept] { Kept(true); });
         };
-        Page().call<void>("askName", End.Points, id);
+        Page().call<void>("askName", End.Earned, id);
     }
     void AfterThisEvent(std::function<void()> Step) override { posted_.push_back(std::move(Step)); }
 

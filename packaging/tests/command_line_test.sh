@@ -68,6 +68,7 @@ level level6.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 3 "24 40 135 2" "3
     "40 150 250 2" "100 330 20 2" "" "300 300 45 1"
 level level7.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 4 "24 40 135 2" "-20 380 20 2"
 printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
+level level13.txt "../my levels/floe.bmp" 8 fish.bmp penguin.bmp snowball.bmp 0
 printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
 
 # run ARGUMENTS...: runs the program with no display from the folder elsewhere, as the user
@@ -145,6 +146,18 @@ expect "--play without level0.txt" 2 "" "kryolana: ../no levels/level1.txt: $no_
     --play "../no levels/level1.txt"
 expect "--edit with more" 2 "" "kryolana: --edit and --play take one level file and nothing else" \
     --edit "$l/level1.txt" "$l"
+expect "--edit with --check" 2 "" "kryolana: --check goes with neither --edit nor --play" \
+    --edit "$l/level1.txt" --check
+expect "--edit of no name" 2 "" "kryolana: --edit and --play need the name of a level file" \
+    --edit ""
+# What would open a window says so when there is no display, rather than abort in Qt.
+no_display="kryolana: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none"
+expect "a folder to play without a display" 2 "" "$no_display" "$l"
+expect "--edit without a display" 2 "" "$no_display" --edit "$l/level1.txt"
+expect "--play without a display" 2 "" "$no_display" --play "$l/level1.txt"
+# A folder's name is shown as the check shows names: a line end or an escape cannot forge a line.
+expect "a folder named with control characters" 2 "" \
+    'kryolana: bad\x0AOK\x1B[2J: no such folder' $'bad\nOK\e[2J'
 # Options the program does not know are refused before anything asks for a display; the
 # window system's own, such as -platform, are left to it (see the games played below).
 unknown="kryolana: Unknown option 'bogus'.
@@ -161,7 +174,15 @@ expect "a level in a missing folder" 1 "nowhere/level1.txt: Invalid filename." "
     --check nowhere/level1.txt
 expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input: \"2x0\"." "" \
     --check "$l/level2.txt"
-expect "a negative count" 1 "$l/level3.txt:2: Range check error." "" --check "$l/level3.txt"
+expect "a negative count" 1 \
+    "$l/level3.txt:2: Range check error: the food count is below 0; it must be from 0 to 10000." \
+    "" --check "$l/level3.txt"
+expect "a folder to check" 1 "$l: is a folder, not a level file" "" --check "$l"
+expect "a device to check" 1 "/dev/null: is not a regular file, so not a level file" "" \
+    --check /dev/null
+expect "a picture out of the folder" 0 "$l/level13.txt: OK
+$l/level13.txt:1: warning: the picture name \"../my levels/floe.bmp\" leads out of the level's folder: the levels will not play from another folder or on another computer" \
+    "" --check "$l/level13.txt"
 expect "a missing picture" 1 "$l/level4.txt:4: Cannot open file pinguin.bmp." "" \
     --check "$l/level4.txt"
 expect "a name without a level number" 1 \

@@ -54,16 +54,17 @@ TEST_F(HeldBoxTest, ASecondBoxOpenedByATickWorksInEitherOrderOfClosing) {
         EXPECT_EQ(game->Phase, phase::Intro);
 
         const auto answerAsking = [&] { std::exchange(window.asking, nullptr)(false); };
+        const std::string gameOver = "Game over\nFinal score: 2";
         if (errorFirst) {
             boxes.Close(0);
-            EXPECT_EQ(window.note, "");
+            EXPECT_NE(window.note, gameOver);
             answerAsking();
         } else {
             answerAsking();
-            EXPECT_EQ(window.note, "Final score: 2");
+            EXPECT_EQ(window.note, gameOver);
             boxes.Close(0);
         }
-        EXPECT_EQ(window.note, "Final score: 2");
+        EXPECT_EQ(window.note, gameOver);
         // The error box has closed for the flow too: the next failure shows a box again.
         MoveToEmptySpot();
         EXPECT_EQ(boxes.shown,

@@ -6,6 +6,8 @@
 
 #include "tests/engine/FlowFixture.h"
 
+#include <filesystem>
+
 namespace {
 
 GameEnd End(GameBegun Begun, GameEnded Ended, std::int32_t Points, std::int32_t Level,
@@ -14,6 +16,7 @@ GameEnd End(GameBegun Begun, GameEnded Ended, std::int32_t Points, std::int32_t 
     end.Begun = Begun;
     end.Ended = Ended;
     end.Points = Points;
+    end.Earned = Points;
     end.Level = Level;
     end.Threshold = Threshold;
     return end;
@@ -23,9 +26,12 @@ GameEnd End(GameBegun Begun, GameEnded Ended, std::int32_t Points, std::int32_t 
 
 void PrintTo(const GameEnd& End, std::ostream* Out) {
     *Out << "{begun " << int(End.Begun) << ", ended " << int(End.Ended) << ", " << End.Points
-         << " points, level " << End.Level << ", threshold "
-         << (End.Threshold ? std::to_string(*End.Threshold) : "none") << "}";
+         << " points, " << End.Earned << " earned, threshold kept " << int(End.Kept) << ", level "
+         << End.Level << ", threshold " << (End.Threshold ? std::to_string(*End.Threshold) : "none")
+         << "}";
 }
+
+const std::string IntroHint = "New Game starts a game";
 
 class FlowEndTest : public FlowTest {
 protected:
@@ -125,10 +131,10 @@ TEST_F(FlowEndTest, PointsNotKeptAreNotedUntilAClickOrANewGame) {
         PlayFirstLevel();
         EatFood(0);
         EatFood(1);
-        EXPECT_EQ(window.note, c.keeps ? "" : "Final score: 4");
+        EXPECT_EQ(window.note, c.keeps ? IntroHint : "Final score: 4");
         if (c.after) {
             c.after(*flow);
-            EXPECT_EQ(window.note, "");
+            EXPECT_EQ(window.note, c.name == std::string("click") ? IntroHint : "");
         }
         window.ends.clear();
         boxes.shown.clear();
@@ -161,4 +167,106 @@ TEST_F(FlowEndTest, ThePauseKeyPausesAndGoesOn) {
     EXPECT_FALSE(flow->Paused());
     EXPECT_TRUE(timer1.Enabled());
     EXPECT_EQ(window.note, "");
+}
+
+TEST_F(FlowEndTest, TheTableCountsThePointsSpentOnLives) {
+    MakeEndingGame(); // each food is worth 2
+    window.threshold = "2";
+    PlayFirstLevel();
+    EatFood(0);
+    EatFood(1); // both bought a life: the game ends on 0 points
+    ASSERT_EQ(window.ends.size(), 1u);
+    EXPECT_EQ(window.ends[0].Points, 0);
+    EXPECT_EQ(window.ends[0].Earned, 4);
+    EXPECT_EQ(window.ends[0].Kept, ThresholdKept::Held);
+    EXPECT_EQ(boxes.shown.back().text, "Podarilo sa ti prejst vsetky levely\nTymto ti "
+                                       "gratulujem\nTvoje skore je:0");
+}
+
+TEST_F(FlowEndTest, AThresholdChangedOrNotPositiveMakesTheGamePractice) {
+    struct Case {
+        const char* atStart;
+        const char* duringGame; // typed after the first food; none leaves it
+        ThresholdKept kept;
+        const char* note;
+    };
+    const char* const changed = "Practice, not in the high scores: the extra-life threshold "
+                                "changed during the game.\nFinal score: 4";
+    const char* const notPositive = "Practice, not in the high scores: the extra-life threshold "
+                                    "was not a number above 0.\nFinal score: 4";
+    const std::vector<Case> cases = {
+        {"300", nullptr, ThresholdKept::Held, "Final score: 4"},
+        {"300", "3", ThresholdKept::Changed, changed},
+        {"300", "-1", ThresholdKept::Changed, changed},
+        {"0", nullptr, ThresholdKept::NotPositive, notPositive},
+        {"-50", nullptr, ThresholdKept::NotPositive, notPositive},
+        {"abc", "300", ThresholdKept::NotPositive, notPositive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.atStart) + " then " + (c.duringGame ? c.duringGame : "-"));
+        MakeEndingGame();
+        window.threshold = c.atStart;
+        PlayFirstLevel();
+        if (c.duringGame) {
+            window.threshold = c.duringGame;
+        }
+        EatFood(0);
+        EatFood(1);
+        ASSERT_EQ(window.ends.size(), 1u);
+        EXPECT_EQ(window.ends[0].Kept, c.kept);
+        EXPECT_EQ(window.note, c.note);
+        window.ends.clear();
+        boxes.shown.clear();
+    }
+}
+
+TEST_F(FlowEndTest, GameOverIsNotedOnTheField) {
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "kept" : "not kept");
+        MakeEndingGame();
+        window.keepsScore = keeps;
+        PlayFirstLevel();
+        EatFood(0);
+        LoseEveryLife();
+        window.RunPosted();
+        EXPECT_EQ(window.note, keeps ? "Game over" : "Game over\nFinal score: 2");
+        flow->FieldClick();
+        EXPECT_EQ(window.note, IntroHint);
+        window.ends.clear();
+    }
+}
+
+TEST_F(FlowEndTest, TheIntroHintsAtNewGameAndAGameHasNoNote) {
+    MakeEndingGame();
+    EXPECT_EQ(window.note, IntroHint);
+    flow->NewGameClick();
+    EXPECT_EQ(window.note, "");
+}
+
+// An intro that fails once a game is over: its error box comes before the end, which still
+// reports the game.
+TEST_F(FlowEndTest, AFailingIntroShowsItsErrorBeforeTheEnd) {
+    for (const bool lastLife : {true, false}) {
+        SCOPED_TRACE(lastLife ? "last life lost" : "last level cleared");
+        MakeEndingGame();
+        PlayFirstLevel();
+        EatFood(0);
+        std::filesystem::remove("level0.txt");
+        std::vector<std::string> order;
+        onBox = [&](const ShownBox& Box) { order.push_back(Box.error ? "error" : "message"); };
+        window.onEnd = [&] { order.push_back("end"); };
+        if (lastLife) {
+            LoseEveryLife();
+            window.RunPosted();
+        } else {
+            EatFood(1);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"error", "end"}));
+        ASSERT_EQ(window.ends.size(), 1u);
+        EXPECT_EQ(window.ends[0].Earned, lastLife ? 2 : 4);
+        onBox = nullptr;
+        window.onEnd = nullptr;
+        window.ends.clear();
+        boxes.shown.clear();
+    }
 }

@@ -81,7 +81,7 @@ TEST_F(PauseTest, OnlyTheTimersThatRanGoOn) {
     timer1.SetEnabled(false);
     flow->Pause();
     EXPECT_FALSE(flow->Paused());
-    EXPECT_EQ(window.note, "");
+    EXPECT_EQ(window.note, "New Game starts a game");
 }
 
 TEST_F(PauseTest, BackFromAwayTheIntroGoesOnAndAGameWaits) {

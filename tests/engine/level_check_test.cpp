@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CountNotANumber", "level1.txt", Level("back.bmp", "three"),
              {"failed 2: " + Bad + ": \"three\"."}},
         Case{"NegativeCount", "level1.txt", Level("back.bmp", "-1"),
-             {"failed 2: Range check error."}},
+             {"failed 2: Range check error: the food count is below 0; it must be from 0 to "
+              "10000."}},
         Case{"MissingFoodPicture", "level1.txt", Level("back.bmp", "2", "nope.bmp"),
              {"failed 3: Cannot open file nope.bmp."}},
         Case{"MissingPlayer", "level1.txt", Level("back.bmp", "2", "food.bmp", "nope.bmp"),
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"failed 5: Cannot open file nope.bmp."}},
         Case{"NegativeEnemyCount", "level1.txt",
              Level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", "-3"),
-             {"failed 6: Range check error."}},
+             {"failed 6: Range check error: the enemy count is below 0; it must be from 0 to "
+              "10000."}},
         Case{"EnemyValueNotANumber", "level1.txt",
              Level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", "2\n1 2 3 4\n5 x 7 8"),
              {"failed 8: " + Bad + ": \"x\"."}},
@@ -288,7 +290,35 @@ TEST(LevelCheck, MissingFileAndFolderFailOnNoLine) {
               std::vector<std::string>{"failed 0: File not found."});
     EXPECT_EQ(Describe(CheckLevel("nowhere/level1.txt")),
               std::vector<std::string>{"failed 0: Invalid filename."});
+    std::filesystem::create_directory("level2.txt");
+    EXPECT_EQ(Describe(CheckLevel("level2.txt")),
+              std::vector<std::string>{"failed 0: is a folder, not a level file"});
+    EXPECT_EQ(Describe(CheckLevel("/dev/null")),
+              std::vector<std::string>{"failed 0: is not a regular file, so not a level file"});
     EXPECT_EQ(std::filesystem::current_path(), folder.Path());
+}
+
+// A set shared with such names plays only where it was made.
+TEST(LevelCheck, PictureNamesThatLeadOutOfTheFolderAreWarnedOf) {
+    TempDir folder;
+    WritePictures();
+    const std::string up = "../" + folder.Path().filename().string() + "/player.bmp";
+    const std::string absolute = (folder.Path() / "player.bmp").string();
+    for (const std::string& name : {up, absolute}) {
+        SCOPED_TRACE(name);
+        TempDir::Write("level1.txt", Level("back.bmp", "2", "food.bmp", name));
+        EXPECT_EQ(Describe(CheckLevel("level1.txt")),
+                  (std::vector<std::string>{
+                      "OK", "4: the picture name \"" + name +
+                                "\" leads out of the level's folder: the levels will not play "
+                                "from another folder or on another computer"}));
+    }
+    std::filesystem::create_directory("pictures");
+    std::filesystem::copy_file("player.bmp", "pictures/player.bmp");
+    for (const char* within : {"pictures/player.bmp", "pictures/../player.bmp"}) {
+        TempDir::Write("level1.txt", Level("back.bmp", "2", "food.bmp", within));
+        EXPECT_EQ(Describe(CheckLevel("level1.txt")), std::vector<std::string>{"OK"}) << within;
+    }
 }
 
 // The first scene draws cas3.bmp and the countdown cas2.bmp and cas1.bmp: without one the

@@ -290,6 +290,8 @@ TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
     EXPECT_EQ(editor.Document().Player, "fish.bmp");
     EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
     EXPECT_EQ(editor.OpenNote(), "A new level, with the pictures of level2.txt.");
+    editor.Save(); // the level is no longer new: the note has had its say
+    EXPECT_EQ(editor.OpenNote(), "");
 }
 
 TEST(LevelEditor, FolderWithoutPicturesSaysSo) {

@@ -335,26 +335,47 @@ TEST(BmpReader, ReadsWhatTheHeadersSayThePictureNeedsAndNoMore) {
     EXPECT_LT(rle.Asked, 2048u);
 }
 
-// A stream that runs on past four bytes a pixel and a row without its end (here with deltas
-// that move nowhere) is cut there, and so is truncated.
-TEST(BmpReader, ARunLengthStreamEndsWhereNoWriterGoes) {
-    ByteVector stream = {0x02, 0x02};
-    stream.resize(2 + 4 * 40, 0x00);
-    for (std::size_t i = 2; i < stream.size(); i += 4) {
-        stream[i + 1] = 0x02; // a delta of 0, 0
+// Deltas of 0, 0 draw nothing and are legal: a stream padded with many of them, far past what
+// drawing the picture takes, still loads; one that only idles on is damaged, not read on.
+TEST(BmpReader, ARunLengthStreamIsBoundedByWhatItDrawsNotByItsBytes) {
+    const auto idling = [](std::size_t Deltas, bool EndMark) {
+        ByteVector stream;
+        for (std::size_t i = 0; i < Deltas; ++i) {
+            stream.insert(stream.end(), {0x00, 0x02, 0x00, 0x00}); // a delta of 0, 0
+        }
+        for (int row = 0; row < 8; ++row) {
+            stream.insert(stream.end(), {0x08, 0x02, 0x00, 0x00}); // a row of 8, its end
+        }
+        if (EndMark) {
+            stream.insert(stream.end(), {0x00, 0x01});
+        }
+        return Rle(1, 8, 8, stream).Build();
+    };
+    for (const bool endMark : {true, false}) {
+        SCOPED_TRACE(endMark ? "with its end mark" : "without");
+        const DecodedBmp picture = DecodeBmp(idling(200, endMark));
+        EXPECT_EQ(picture.Pixels, std::vector<Pixel>(64, Blue));
     }
-    stream.insert(stream.end(), {0x00, 0x01});
-    EXPECT_THROW(
-        {
-            try {
-                DecodeBmp(Rle(1, 2, 1, stream).Build());
-            } catch (const EInvalidGraphic& error) {
-                EXPECT_STREQ(error.what(),
-                             "Bitmap image is not valid: the pixel data is truncated");
-                throw;
-            }
-        },
-        EInvalidGraphic);
+    try {
+        DecodeBmp(idling((1 << 16) + 1, true));
+        ADD_FAILURE() << "read on";
+    } catch (const EInvalidGraphic& error) {
+        EXPECT_STREQ(error.what(), "Bitmap image is not valid: the pixel data runs on without "
+                                   "drawing");
+    }
+}
+
+// An absolute run that crosses the end of what drawing can take (4 by 1: 22 bytes) is read on
+// past it, its padding byte too, and the next command is where it was.
+TEST(BmpReader, AnAbsoluteRunAcrossTheFirstReadKeepsItsPlace) {
+    ByteVector stream;
+    for (int i = 0; i < 4; ++i) {
+        stream.insert(stream.end(), {0x00, 0x02, 0x00, 0x00}); // a delta of 0, 0
+    }
+    stream.insert(stream.end(), {0x01, 0x02,                         // one of 2
+                                 0x00, 0x03, 0x02, 0x02, 0x02, 0x00, // absolute 2 2 2, padding
+                                 0x00, 0x01});
+    EXPECT_EQ(DecodeBmp(Rle(1, 4, 1, stream).Build()).Pixels, std::vector<Pixel>(4, Blue));
 }
 
 TEST(BmpReader, ACallersPixelLimitRefusesThePictureFromItsHeader) {

@@ -95,6 +95,7 @@ struct RuleCase {
     const char* what;
     GameBegun begun;
     GameEnded ended;
+    ThresholdKept threshold;
     std::int32_t points;
     bool fullTable; // the tenth entry has 100 points
     bool enters;
@@ -105,24 +106,32 @@ class PracticeRule : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(PracticeRule, OnlyANewGamePlayedOutWithPointsThatMakeTheTenCounts) {
     const RuleCase& rule = GetParam();
     const HighScoreTable table = rule.fullTable ? FullTable() : HighScoreTable{};
-    EXPECT_EQ(EntersTable(rule.begun, rule.ended, rule.points, table), rule.enters) << rule.what;
+    EXPECT_EQ(EntersTable(rule.begun, rule.threshold, rule.ended, rule.points, table), rule.enters)
+        << rule.what;
 }
 
 using B = GameBegun;
 using E = GameEnded;
+using T = ThresholdKept;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PracticeRule,
     ::testing::Values(
-        RuleCase{"last life lost", B::WithNewGame, E::LastLifeLost, 50, false, true},
-        RuleCase{"last level cleared", B::WithNewGame, E::LastLevelCleared, 50, false, true},
-        RuleCase{"a chosen level is practice", B::WithChosenLevel, E::LastLevelCleared, 5000, false,
-                 false},
-        RuleCase{"chosen, lost", B::WithChosenLevel, E::LastLifeLost, 5000, false, false},
-        RuleCase{"left unfinished", B::WithNewGame, E::Abandoned, 5000, false, false},
-        RuleCase{"no points", B::WithNewGame, E::LastLifeLost, 0, false, false},
-        RuleCase{"points below zero", B::WithNewGame, E::LastLifeLost, -7, false, false},
-        RuleCase{"ties the tenth", B::WithNewGame, E::LastLifeLost, 100, true, false},
-        RuleCase{"beats the tenth", B::WithNewGame, E::LastLevelCleared, 101, true, true}));
+        RuleCase{"last life lost", B::WithNewGame, E::LastLifeLost, T::Held, 50, false, true},
+        RuleCase{"last level cleared", B::WithNewGame, E::LastLevelCleared, T::Held, 50, false,
+                 true},
+        RuleCase{"a chosen level is practice", B::WithChosenLevel, E::LastLevelCleared, T::Held,
+                 5000, false, false},
+        RuleCase{"chosen, lost", B::WithChosenLevel, E::LastLifeLost, T::Held, 5000, false, false},
+        RuleCase{"left unfinished", B::WithNewGame, E::Abandoned, T::Held, 5000, false, false},
+        RuleCase{"no points", B::WithNewGame, E::LastLifeLost, T::Held, 0, false, false},
+        RuleCase{"points below zero", B::WithNewGame, E::LastLifeLost, T::Held, -7, false, false},
+        RuleCase{"ties the tenth", B::WithNewGame, E::LastLifeLost, T::Held, 100, true, false},
+        RuleCase{"the threshold changed", B::WithNewGame, E::LastLevelCleared, T::Changed, 5000,
+                 false, false},
+        RuleCase{"a threshold of 0 or below", B::WithNewGame, E::LastLifeLost, T::NotPositive, 5000,
+                 false, false},
+        RuleCase{"beats the tenth", B::WithNewGame, E::LastLevelCleared, T::Held, 101, true,
+                 true}));
 
 struct NameCase {
     std::string given;

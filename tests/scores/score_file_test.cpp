@@ -127,6 +127,13 @@ TEST(ScoreFileDamage, AnotherVersionOrAnEndlessFileIsNotRead) {
     std::string newer = TwoEntries;
     newer.replace(newer.find(" 1\n"), 3, " 2\n");
     EXPECT_FALSE(ParseScoreFile(newer).File);
+    EXPECT_TRUE(ParseScoreFile(newer).Newer);
+    for (const char* const notNewer : {"Kryolana high scores 0\n", "Kryolana high scores x\n",
+                                       "Kryolana high scores 02\n", "Kryolana high\n"}) {
+        std::string text = TwoEntries;
+        text.replace(0, text.find('\n') + 1, notNewer);
+        EXPECT_FALSE(ParseScoreFile(text).Newer) << notNewer;
+    }
     EXPECT_FALSE(ParseScoreFile(std::string(MaxScoreFileSize + 1, 'x')).File);
     EXPECT_FALSE(ParseScoreFile("").File);
 }

@@ -85,6 +85,9 @@ public:
     // until the caller answers it through asking.
     void KeepScore(const GameEnd& End, std::function<void(bool)> Kept) override {
         ends.push_back(End);
+        if (onEnd) {
+            onEnd();
+        }
         if (holdAsking) {
             asking = std::move(Kept);
         } else {
@@ -117,6 +120,7 @@ public:
     int pointerChanges = 0;
     std::vector<GameEnd> ends;
     bool keepsScore = false;
+    std::function<void()> onEnd; // runs as each end is reported
     bool holdAsking = false;
     std::function<void(bool)> asking;
     std::vector<std::function<void()>> posted;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The level editor, whole, under a virtual X server: a new level file in a folder of pictures,
-# two enemies added by clicks on the field, the speed typed, one enemy turned by dragging its
-# handle, saved with Ctrl+S; the check accepts the file, which holds what was placed; F5
-# starts the game on that level, which shows the enemies where they were placed.
+# The level editor, whole, under a virtual X server, with the game's icon: a new level file in
+# a folder of pictures, two enemies added by clicks on the field, the speed typed, one enemy
+# turned by dragging its handle, saved with Ctrl+S; the check accepts the file, which holds
+# what was placed; F5 starts the game on that level, which shows the enemies where they were
+# placed.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
+require_tools xprop
 
 enemy=0000ff
 editor_title='Kryolana level editor$'
@@ -23,6 +25,9 @@ wait_for "the editor's window" editor_found
 xdotool windowfocus --sync "$win"
 title() { xdotool getwindowname "$win"; }
 [ "$(title)" = "level1.txt* - Kryolana level editor" ] || fail "title $(title)"
+# The editor's window carries the game's icon, as the game's own does.
+xprop -id "$win" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+    fail "the editor's window has no icon"
 
 # The field is the 400 by 400 patch of the level's background (204080) on the window's left;
 # the background's small picture in its box stands further right.

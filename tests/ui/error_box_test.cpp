@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -89,15 +90,35 @@ TEST_F(ErrorBoxTest, TheRealBoxFitsOnTheScreenWithItsButtonOffTheField) {
     for (int line = 0; line < 5000; ++line) {
         manyLines += "line\n";
     }
-    for (const std::string& text : {std::string("Range check error."), blanks, longName, manyLines}) {
+    for (const std::string& text :
+         {std::string("Range check error."), blanks, longName, manyLines}) {
         SCOPED_TRACE(text.substr(0, 30));
         const OpenBox box = ShowRealError(form->plocha, text);
         EXPECT_EQ(box.text, DisplayText(text));
         EXPECT_EQ(box.modality, Qt::ApplicationModal);
-        EXPECT_TRUE(screen.contains(box.frame)) << "screen " << screen.width() << "x"
-                                                << screen.height() << ", box " << box.frame.width()
-                                                << "x" << box.frame.height();
+        EXPECT_TRUE(screen.contains(box.frame))
+            << "screen " << screen.width() << "x" << screen.height() << ", box "
+            << box.frame.width() << "x" << box.frame.height();
         EXPECT_TRUE(screen.contains(box.button));
         EXPECT_FALSE(field.intersects(box.button));
     }
+}
+
+// A window frame cuts a title it has no room for ("K...a"): a box of a short text is wide
+// enough for its title beside the frame's icon and buttons.
+TEST_F(ErrorBoxTest, AShortMessageLeavesRoomForItsTitle) {
+    MakeGame();
+    form->show();
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        title = box->windowTitle();
+        box->accept();
+    });
+    QtMessageBoxes(form->plocha).Message({"OK"});
+    EXPECT_EQ(title, QStringLiteral("Kryolana"));
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 150);
 }

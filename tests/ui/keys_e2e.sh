@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server answers its keys: Ctrl+N starts level 1, P pauses
-# and goes on, a P typed into an edit box is the box's while the Pause key still pauses, M
+# and goes on, also from the level box, which takes numbers only, as the Pause key does, M
 # turns the sound off and the setting is kept, F1 opens the help and Escape closes it, and
 # Ctrl+Q ends the program.
 set -euo pipefail
@@ -38,12 +38,22 @@ wait_for "the pause note" note_shows
 keys p
 wait_for "the note to go" field_shows_any "$one" 5 200 45 200
 
-# In the level box a P is typed, not obeyed; the Pause key pauses all the same.
+# In the level box, which takes only numbers, P is the key all the same; so is Pause.
 click_at "${level_box[@]}"
-keys p Pause
-wait_for "the pause note after Pause" note_shows
+keys p
+wait_for "the pause note from the level box" note_shows
 keys Pause
 wait_for "the note to go after Pause" field_shows_any "$one" 5 200 45 200
+keys Pause
+wait_for "the pause note after Pause" note_shows
+keys p
+wait_for "the note to go after P" field_shows_any "$one" 5 200 45 200
+# The lives box, which the game writes, takes no letters: P is the key there too.
+click_at 640 32
+keys p
+wait_for "the pause note from the lives box" note_shows
+keys p
+wait_for "the note to go after P in the lives box" field_shows_any "$one" 5 200 45 200
 
 click_at "${new_game_button[@]}" # the focus leaves the box
 keys m

@@ -37,8 +37,8 @@ void PrintTo(const Snapshot& S, std::ostream* Out) {
 }
 
 Snapshot Take(const TForm1& Form) {
-    Snapshot s{Game->Phase, Game->LifeCount, Game->Points, {}, Form.Lives->text(),
-               Form.Score->text()};
+    Snapshot s{Game->Phase, Game->LifeCount,    Game->Points,
+               {},          Form.Lives->text(), Form.Score->text()};
     s.places.emplace_back(Game->Player->X, Game->Player->Y);
     for (const auto& enemy : Game->Enemies) {
         s.places.emplace_back(enemy->X, enemy->Y);
@@ -115,7 +115,10 @@ protected:
 
     void ExpectNotPaused() {
         EXPECT_FALSE(form->Paused());
-        EXPECT_TRUE(form->plocha->Note().isEmpty());
+        // The intro keeps its hint; a game shows no note.
+        EXPECT_EQ(form->plocha->Note(), Game->Phase == phase::Intro
+                                            ? QStringLiteral("New Game starts a game")
+                                            : QString());
     }
 };
 
@@ -206,9 +209,8 @@ TEST_F(PauseTest, NoteIsPaintedOverTheFieldAndNeverIntoTheCanvas) {
     StartPlay();
     const TCanvas& canvas = *form->plocha->Canvas();
     const auto pixels = [&] {
-        return std::vector<Pixel>(canvas.Bits(),
-                                           canvas.Bits() + canvas.Height() * canvas.BytesPerLine() /
-                                                               sizeof(Pixel));
+        return std::vector<Pixel>(
+            canvas.Bits(), canvas.Bits() + canvas.Height() * canvas.BytesPerLine() / sizeof(Pixel));
     };
     const auto scene = pixels();
     const QImage running = form->plocha->grab().toImage();
@@ -331,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                },
                phase::Intro, true},
         // A level that fails to load leaves both timers off, as it does without a pause.
-        Button{"NewGameWithoutLevel1", [](TForm1& F) { F.NewGameClick(); },
-               phase::CountdownStart, false}),
+        Button{"NewGameWithoutLevel1", [](TForm1& F) { F.NewGameClick(); }, phase::CountdownStart,
+               false}),
     [](const auto& Info) { return std::string(Info.param.name); });
 
 // With Qt's own boxes on a shown window: opening and closing the game's box leaves the
@@ -344,7 +346,8 @@ TEST(PauseWindow, TheGamesOwnBoxDoesNotPause) {
     TForm1 form(std::make_unique<RecordingSounds>());
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    ASSERT_TRUE(
+        WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
 
     bool boxShown = false;
     bool pausedWhileOpen = true;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -208,8 +209,47 @@ TEST_F(ScoreStoreTest, AScoreThatCannotBeStoredStillShowsAndSaysWhy) {
     EXPECT_TRUE(store.TakeNote().startsWith(QStringLiteral("This score could not be kept")));
 }
 
-// Two games storing at once: each reads the table again under the lock, so none of the
-// twenty entries, all within the ten of their round, is lost to the other's write.
+// Another game holding the lock does not make this one wait for it, nor lose the score: the
+// entry waits beside the table, shows in it, and joins it when the next score is kept.
+TEST_F(ScoreStoreTest, AScoreAddedWhileAnotherGameHoldsTheLockWaitsAndJoinsLater) {
+    ScoreStore store = Store(levels);
+    ASSERT_TRUE(store.Add(Entry("Anna", 100)).Stored);
+    {
+        QLockFile other(store.FilePath() + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        const ScoreStore::Added added = store.Add(Entry("Bob", 200));
+        EXPECT_FALSE(added.Stored);
+        EXPECT_EQ(added.Place, 0u);
+        EXPECT_EQ(Names(added.Table), (std::vector<std::string>{"Bob", "Anna"}));
+        EXPECT_FALSE(store.TakeNote().isEmpty());
+        EXPECT_EQ(Names(Store(levels).Read()), (std::vector<std::string>{"Bob", "Anna"}));
+    }
+    EXPECT_EQ(FilesStartingWith(data, TableFile().filename().string() + ".waiting-").size(), 1u);
+    ASSERT_TRUE(Store(levels).Add(Entry("Cleo", 150)).Stored);
+    EXPECT_TRUE(FilesStartingWith(data, TableFile().filename().string() + ".waiting-").empty());
+    EXPECT_EQ(Names(Store(levels).Read()), (std::vector<std::string>{"Bob", "Cleo", "Anna"}));
+}
+
+// A table written by a newer game is neither read, renamed nor replaced; the dialog says so.
+TEST_F(ScoreStoreTest, ANewerGamesTableIsLeftAsItIs) {
+    fs::create_directories(data);
+    std::string newer = ValidTableOf(levels);
+    newer.replace(newer.find(" 1\n"), 3, " 7\n");
+    WriteText(TableFile(), newer);
+    ScoreStore store = Store(levels);
+    EXPECT_TRUE(store.Read().Entries().empty());
+    EXPECT_TRUE(store.TakeNote().contains(QStringLiteral("newer version")));
+    const ScoreStore::Added added = store.Add(Entry("Anna", 50));
+    EXPECT_FALSE(added.Stored);
+    EXPECT_EQ(Names(added.Table), std::vector<std::string>{"Anna"});
+    EXPECT_TRUE(store.TakeNote().contains(QStringLiteral("newer version")));
+    EXPECT_EQ(TempDir::Read(TableFile()), newer);
+    EXPECT_TRUE(FilesStartingWith(data, TableFile().filename().string() + ".damaged-").empty());
+}
+
+// Two games storing at once: each reads the table again under the lock, or keeps its entry
+// beside the table when the other holds it, so none of the ten entries, all within the ten
+// of their round, is lost to the other's write.
 TEST_F(ScoreStoreTest, TwoGamesStoringAtOnceKeepEachOthersEntries) {
     constexpr int Rounds = 20;
     constexpr int EachAdds = 5;
@@ -220,7 +260,7 @@ TEST_F(ScoreStoreTest, TwoGamesStoringAtOnceKeepEachOthersEntries) {
             ScoreStore store(Q(levels), Q(folder));
             start.arrive_and_wait();
             for (int i = 1; i <= EachAdds; ++i) {
-                EXPECT_TRUE(store.Add(Entry(Player + std::to_string(i), i)).Stored);
+                EXPECT_TRUE(store.Add(Entry(Player + std::to_string(i), i)).Place);
             }
         };
         std::thread a(game, "a");

@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TempDir.h"
 #include "ui/GameSettings.h"
+#include "ui/ScoreStore.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -64,17 +70,130 @@ INSTANTIATE_TEST_SUITE_P(
                    QString(40, QLatin1Char('n'))},
         EditedCase{"not settings at all", std::string("\x00\xff\xfe[[[=\n", 8), true, QString()}));
 
-TEST(Settings, LiveInTheUsersConfigFolder) {
-    TempDir dir;
-    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.Path().c_str());
-    EXPECT_EQ(GameSettings::UserFile(), File(dir));
-    if (wasSet) {
-        qputenv("XDG_CONFIG_HOME", before);
-    } else {
-        qunsetenv("XDG_CONFIG_HOME");
+// Sets an environment variable, or unsets it for none, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* Name, const char* Value)
+        : name_(Name), wasSet_(qEnvironmentVariableIsSet(Name)), before_(qgetenv(Name)) {
+        if (Value) {
+            qputenv(Name, Value);
+        } else {
+            qunsetenv(Name);
+        }
     }
+    ~ScopedVariable() {
+        if (wasSet_) {
+            qputenv(name_, before_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray before_;
+};
+
+struct FolderCase {
+    const char* xdg;  // XDG_CONFIG_HOME and XDG_DATA_HOME; none unsets them
+    const char* home; // none unsets it
+    const char* config;
+    const char* data;
+};
+
+class UserFolders : public ::testing::TestWithParam<FolderCase> {};
+
+// Only absolute folders count: a relative one would put the files wherever the game started.
+TEST_P(UserFolders, AreAbsoluteOrNone) {
+    const FolderCase& c = GetParam();
+    const ScopedVariable config("XDG_CONFIG_HOME", c.xdg);
+    const ScopedVariable data("XDG_DATA_HOME", c.xdg);
+    const ScopedVariable home("HOME", c.home);
+    EXPECT_EQ(GameSettings::UserFile(), QString::fromUtf8(c.config));
+    EXPECT_EQ(ScoreStore::UserFolder(), QString::fromUtf8(c.data));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserFolders,
+    ::testing::Values(FolderCase{"/x/base", "/home/a", "/x/base/kryolana/kryolana.conf",
+                                 "/x/base/kryolana"},
+                      FolderCase{nullptr, "/home/a", "/home/a/.config/kryolana/kryolana.conf",
+                                 "/home/a/.local/share/kryolana"},
+                      FolderCase{"levels/here", "/home/a", "/home/a/.config/kryolana/kryolana.conf",
+                                 "/home/a/.local/share/kryolana"},
+                      FolderCase{"", "/home/a/", "/home/a/.config/kryolana/kryolana.conf",
+                                 "/home/a/.local/share/kryolana"},
+                      FolderCase{nullptr, nullptr, "", ""}, FolderCase{"rel", "", "", ""},
+                      FolderCase{"rel", "home", "", ""}));
+
+struct ForeignCase {
+    const char* what;
+    std::function<void()> make; // makes kryolana/kryolana.conf in the working folder
+    bool soundOn;               // as read from it
+};
+
+class ForeignSettingsFile : public ::testing::TestWithParam<ForeignCase> {};
+
+// A file that is not a plain file of settings is never written over, nor read whole; the
+// settings still change for the run.
+TEST_P(ForeignSettingsFile, IsLeftAsItIs) {
+    TempDir dir;
+    std::filesystem::create_directory("kryolana");
+    GetParam().make();
+    const auto bytes = [] {
+        std::error_code error;
+        return std::filesystem::is_regular_file("kryolana/kryolana.conf", error)
+                   ? TempDir::Read("kryolana/kryolana.conf")
+                   : std::nullopt;
+    };
+    const std::optional<std::string> before = bytes();
+    const bool link = std::filesystem::is_symlink("kryolana/kryolana.conf");
+    GameSettings settings(File(dir));
+    EXPECT_EQ(settings.SoundOn(), GetParam().soundOn);
+    settings.SetSoundOn(!GetParam().soundOn);
+    settings.SetLastName(QStringLiteral("Zuzka"));
+    EXPECT_EQ(settings.SoundOn(), !GetParam().soundOn);
+    EXPECT_EQ(settings.LastName(), QStringLiteral("Zuzka"));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::filesystem::is_symlink("kryolana/kryolana.conf"), link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignSettingsFile,
+    ::testing::Values(
+        ForeignCase{"a link to a text",
+                    [] {
+                        TempDir::Write("notes.txt", "my own notes\n");
+                        std::filesystem::create_symlink("../notes.txt", "kryolana/kryolana.conf");
+                    },
+                    true},
+        ForeignCase{"a link to settings",
+                    [] {
+                        TempDir::Write("elsewhere.conf", "[General]\nsound=false\n");
+                        std::filesystem::create_symlink("../elsewhere.conf",
+                                                        "kryolana/kryolana.conf");
+                    },
+                    false},
+        ForeignCase{"far too large",
+                    [] {
+                        TempDir::Write("kryolana/kryolana.conf",
+                                       "[General]\nsound=false\n" +
+                                           std::string(MaxSettingsFileSize, '#'));
+                    },
+                    true},
+        ForeignCase{"a folder", [] { std::filesystem::create_directory("kryolana/kryolana.conf"); },
+                    true},
+        ForeignCase{"a named pipe", [] { ASSERT_EQ(mkfifo("kryolana/kryolana.conf", 0600), 0); },
+                    true}),
+    [](const auto& Info) {
+        std::string name = Info.param.what;
+        for (char& c : name) {
+            c = c == ' ' ? '_' : c;
+        }
+        return name;
+    });
 
 } // namespace

@@ -164,10 +164,10 @@ TEST_F(FormTest, FieldShowsTheCanvasPixelsInPlace) {
     ASSERT_EQ(canvas->Width(), 400);
     ASSERT_EQ(canvas->Height(), 400);
     canvas->Brush.Color = 0x00123456;
-    canvas->FillRect(100, 200, 101, 201);
+    canvas->FillRect(100, 120, 101, 121); // clear of the intro's hint across the middle
     const QImage shown = form->plocha->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(400, 400));
-    EXPECT_EQ(shown.pixel(100, 200), ToPixel(0x00123456));
+    EXPECT_EQ(shown.pixel(100, 120), ToPixel(0x00123456));
     EXPECT_EQ(shown.pixel(5, 5), ToPixel(IntroBack));
     EXPECT_EQ(shown.pixel(15, 15), ToPixel(EnemyColour)); // the intro's enemy at (10, 10)
     EXPECT_EQ(shown.pixel(399, 399), ToPixel(clWhite));

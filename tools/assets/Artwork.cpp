@@ -4,6 +4,7 @@
 
 #include "tools/assets/DetMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -75,13 +76,14 @@ void DrawPenguin(Raster& r) {
 }
 
 void DrawSnowball(Raster& r) {
-    const Sdf ball = Circle(13, 13, 11.6);
-    Outline(r, ball, 1.5);
-    r.Fill(ball, Radial({9.5, 8.5}, 16, White, {160, 192, 232}));
-    // A few packed-snow lumps give it texture.
+    const Sdf ball = Circle(13, 13, 11.3);
+    Outline(r, ball, 1.9);
+    // Slushy blue ice rather than white snow: it flies over pale floes and must stand out.
+    r.Fill(ball, Radial({9.5, 8.5}, 16, {150, 186, 232}, {44, 82, 160}));
+    // A few packed lumps give it texture.
     for (const auto& [x, y, rad] :
          {std::tuple{18.0, 19.0, 2.4}, std::tuple{6.5, 16.5, 1.8}, std::tuple{15.5, 6.0, 1.6}}) {
-        r.Fill(Circle(x, y, rad), Solid({200, 220, 244}, 0.8));
+        r.Fill(Circle(x, y, rad), Solid({96, 136, 204}, 0.8));
     }
     AngryEyes(r, {9.3, 13.0}, {16.7, 13.0}, 1.45);
     r.Fill(Stroke(Arc(13, 21.8, 3.6, 2.4, -60, 60, 8), 0.7), Solid(Navy));
@@ -246,17 +248,17 @@ Picture CountdownDigit(int digit) {
     for (std::size_t i = 1; i < strokes.size(); ++i) {
         glyph = Union(glyph, Stroke(strokes[i], half));
     }
-    r.Fill(glyph, Solid(Navy), 5.0);
-    r.Fill(glyph, Solid({60, 150, 230}), 2.0);
-    r.Fill(glyph, Linear({0, 10}, White, {0, 150}, {120, 205, 255}));
-    // A glint along the upper left of the strokes.
-    for (const auto& stroke : strokes) {
-        std::vector<Point> moved;
-        for (const Point p : stroke) {
-            moved.push_back({p.X - 4.5, p.Y - 4.5});
-        }
-        r.Fill(Intersect(Stroke(moved, 1.8), glyph), Solid(White, 0.55));
-    }
+    // Only a rim of ice is drawn: the inside of each stroke stays the transparent colour, so
+    // the player waiting at the start shows through the digit.
+    const auto band = [&glyph](double from, double to) -> Sdf {
+        return [glyph, from, to](double x, double y) {
+            const double d = glyph(x, y);
+            return std::max(from - d, d - to);
+        };
+    };
+    r.Fill(band(-5.0, 4.5), Solid(Navy));
+    r.Fill(band(-4.0, 1.8), Solid({60, 150, 230}));
+    r.Fill(band(-3.0, 0.0), Linear({0, 10}, White, {0, 150}, {120, 205, 255}));
     return {"cas" + std::to_string(digit) + ".bmp", width, height, r.Keyed(Key), true};
 }
 

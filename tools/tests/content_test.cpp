@@ -214,7 +214,7 @@ bool NearKey(TColor c) {
     return c != KeyColor && r > 170 && b > 170 && g < 110;
 }
 
-void ExpectKeyedPicture(const std::string& name, const TBitmap& p) {
+void ExpectKeyedPicture(const std::string& name, const TBitmap& p, int figureShare = 4) {
     SCOPED_TRACE(name);
     EXPECT_EQ(p.TransparentColor(), KeyColor);
     int figure = 0;
@@ -227,7 +227,7 @@ void ExpectKeyedPicture(const std::string& name, const TBitmap& p) {
     }
     EXPECT_EQ(fringe, 0);
     // Enough figure to be seen, enough key to have a shape.
-    EXPECT_GT(figure, p.Width() * p.Height() / 4);
+    EXPECT_GT(figure, p.Width() * p.Height() / figureShare);
     EXPECT_LT(figure, p.Width() * p.Height());
 }
 
@@ -252,7 +252,9 @@ TEST(Pictures, CountdownDigitsAreLargeAndKeyed) {
         const TBitmap p = Load(name);
         EXPECT_GE(p.Height(), 120) << name;
         EXPECT_LE(p.Width(), 400) << name;
-        ExpectKeyedPicture(name, p);
+        // A rim of ice around a hollow the player, waiting at the start, shows through.
+        ExpectKeyedPicture(name, p, 8);
+        EXPECT_GT(EnclosedKeyPixels(p), p.Width() * p.Height() / 20) << name;
     }
 }
 

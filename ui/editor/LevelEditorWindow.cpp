@@ -401,6 +401,7 @@ bool LevelEditorWindow::Save() {
         saved = true;
         statusbar->showMessage("Saved " + FileNameText(editor_.FileName()), 5000);
     });
+    note->setVisible(!editor_.OpenNote().empty());
     Refresh();
     return saved;
 }
