@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,31 +48,53 @@ const char* const VersionText =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// Qt's parser writes these in its own words: the game's translations carry them, so that
+// --help reads whole in the player's language, which Qt's own translations may not cover.
+[[maybe_unused]] constexpr std::array ParserWords = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+};
+
+// The command line's words in the player's language.
+QString Said(const char* Words) {
+    return QCoreApplication::translate("CommandLine", Words);
+}
+
 // Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
 bool EnterLevelFolder(const std::string& Folder) {
-    const auto wrong = [&](const std::string& What) {
-        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What << "\n";
+    const auto wrong = [&](const QString& What) {
+        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What.toStdString() << "\n";
         return false;
     };
     std::error_code error;
     const bool folder = std::filesystem::is_directory(Folder, error);
     if (error && error != std::errc::no_such_file_or_directory &&
         error != std::errc::not_a_directory) {
-        return wrong("cannot be reached: " + error.message());
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be reached: %1"))
+                         .arg(QString::fromLocal8Bit(error.message())));
     }
     if (!folder) {
-        return wrong("no such folder");
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "no such folder")));
     }
     // The superuser may read every folder; anyone else is told why the levels cannot be seen.
     if (access(Folder.c_str(), R_OK | X_OK) != 0) {
-        return wrong("cannot be read: " + std::string(std::strerror(errno)));
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be read: %1"))
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (!FileExists(Folder + "/level0.txt")) {
-        return wrong("no level0.txt here, so no levels to play");
+        return wrong(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "no level0.txt here, so no levels to play")));
     }
     std::filesystem::current_path(Folder, error);
     if (error) {
-        return wrong(error.message());
+        return wrong(QString::fromLocal8Bit(error.message()));
     }
     return true;
 }
@@ -128,27 +151,31 @@ std::vector<std::string> PlainArguments(int Count, char** Values) {
 
 // The options, and what each answers.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // Count and Values are the program's arguments as the application holds them.
     CommandLine(int& Count, char** Values)
         : count_(Count), values_(Values), help_(parser_.addHelpOption()),
           version_(parser_.addVersionOption()),
-          check_("check", "Check the level files FILE... the way the game loads them, and play "
-                          "nothing: one line for each, OK or the error, then the warnings."),
-          edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
-                        "pictures in its folder."),
-          play_("play", "Play the level FILE at once: the game plays the levels of FILE's "
-                        "folder, starting with this one.") {
+          check_("check", tr("Check the level files FILE... the way the game loads them, and "
+                             "play nothing: one line for each, OK or the error, then the "
+                             "warnings.")),
+          edit_("edit", tr("Edit the level FILE in the level editor; a new file starts from the "
+                           "pictures in its folder.")),
+          play_("play", tr("Play the level FILE at once: the game plays the levels of FILE's "
+                           "folder, starting with this one.")) {
         parser_.setApplicationDescription(
-            "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
-            "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-            "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
-            "kryolana --edit FILE edits one.");
+            tr("Kryolana, a small arcade game: eat the food, dodge the ice.\n"
+               "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
+               "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
+               "kryolana --edit FILE edits one."));
         parser_.addOption(check_);
         parser_.addOption(edit_);
         parser_.addOption(play_);
-        parser_.addPositionalArgument("FOLDER", "A folder of levels to play, with level0.txt.",
-                                      "[FOLDER | --check FILE... | --edit FILE | --play FILE]");
+        parser_.addPositionalArgument(tr("FOLDER"),
+                                      tr("A folder of levels to play, with level0.txt."),
+                                      tr("[FOLDER | --check FILE... | --edit FILE | --play FILE]"));
     }
 
     bool Parse(const QStringList& Arguments) {
@@ -171,8 +198,11 @@ public:
         if (ours.isEmpty()) {
             return !parser_.unknownOptionNames().isEmpty();
         }
-        error_ = ours.size() == 1 ? QString("Unknown option '%1'.").arg(ours.front())
-                                  : QString("Unknown options: %1.").arg(ours.join(", "));
+        error_ = ours.size() == 1
+                     ? QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+                           .arg(ours.front())
+                     : QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+                           .arg(ours.join(QStringLiteral(", ")));
         return false;
     }
 
@@ -182,9 +212,12 @@ public:
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
             QString text = parser_.helpText();
-            const QString usage = "Usage: " + QCoreApplication::arguments().constFirst();
-            if (text.startsWith(usage)) {
-                text.replace(0, usage.size(), "Usage: kryolana");
+            const auto usage = [](const QString& Command) {
+                return QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(Command);
+            };
+            const QString given = usage(QCoreApplication::arguments().constFirst());
+            if (text.startsWith(given)) {
+                text.replace(0, given.size(), usage(QStringLiteral("kryolana")));
             }
             std::cout << text.toStdString();
             return 0;
@@ -196,7 +229,8 @@ public:
         const std::vector<std::string> positional = Positional();
         const bool window = parser_.isSet(edit_) || parser_.isSet(play_);
         if (parser_.isSet(check_) && window) {
-            std::cerr << "kryolana: --check goes with neither --edit nor --play\n";
+            std::cerr << "kryolana: "
+                      << tr("--check goes with neither --edit nor --play").toStdString() << "\n";
             return UsageError;
         }
         if (parser_.isSet(check_)) {
@@ -204,12 +238,17 @@ public:
         }
         if (window) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
-                std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
+                std::cerr
+                    << "kryolana: "
+                    << tr("--edit and --play take one level file and nothing else").toStdString()
+                    << "\n";
                 return UsageError;
             }
             const std::string& file = positional.front();
             if (file.empty()) {
-                std::cerr << "kryolana: --edit and --play need the name of a level file\n";
+                std::cerr << "kryolana: "
+                          << tr("--edit and --play need the name of a level file").toStdString()
+                          << "\n";
                 return UsageError;
             }
             if (parser_.isSet(edit_)) {
@@ -220,7 +259,7 @@ public:
             return Play(file, Window);
         }
         if (positional.size() > 1) {
-            std::cerr << "kryolana: one folder of levels at most\n";
+            std::cerr << "kryolana: " << tr("one folder of levels at most").toStdString() << "\n";
             return UsageError;
         }
         if (positional.empty()) {
@@ -263,8 +302,9 @@ private:
 
 // The level's folder becomes the working folder, and its number is typed for Chose Level.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
-    if (const std::string why = WhyNotPlayable(File); !why.empty()) {
-        std::cerr << "kryolana: " << VisibleText(File) << ": " << why << "\n";
+    if (const GameText why = WhyNotPlayable(File); !why.Template.empty()) {
+        std::cerr << "kryolana: " << VisibleText(File) << ": " << FlowText(why).toStdString()
+                  << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);
@@ -282,7 +322,8 @@ std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
 // with the characters that cannot be seen made visible.
 int CommandLine::Check(const std::vector<std::string>& Files) {
     if (Files.empty()) {
-        std::cerr << "kryolana: --check needs the level files to check\n";
+        std::cerr << "kryolana: " << tr("--check needs the level files to check").toStdString()
+                  << "\n";
         return UsageError;
     }
     int status = 0;
@@ -293,21 +334,25 @@ int CommandLine::Check(const std::vector<std::string>& Files) {
             return Line > 0 ? shown + ":" + std::to_string(Line) + ": " : shown + ": ";
         };
         if (result.Loaded) {
-            std::cout << shown << ": OK\n";
+            std::cout << shown << ": " << tr("OK").toStdString() << "\n";
         } else {
-            std::cout << where(result.Failure.Line) << result.Failure.Text << "\n";
+            std::cout << where(result.Failure.Line) << FlowText(result.Failure.Text).toStdString()
+                      << "\n";
             status = 1;
         }
         for (const LevelFinding& warning : result.Warnings) {
-            std::cout << where(warning.Line) << "warning: " << warning.Text << "\n";
+            std::cout << where(warning.Line) << tr("warning: ").toStdString()
+                      << FlowText(warning.Text).toStdString() << "\n";
         }
     }
     return status;
 }
 
 int Refuse(const CommandLine& Line) {
-    std::cerr << "kryolana: " << Line.ErrorText().toStdString()
-              << "\nkryolana --help lists what it takes.\n";
+    std::cerr << "kryolana: " << Line.ErrorText().toStdString() << "\n"
+              << Said(QT_TRANSLATE_NOOP("CommandLine", "kryolana --help lists what it takes."))
+                     .toStdString()
+              << "\n";
     return UsageError;
 }
 
@@ -349,6 +394,7 @@ int main(int argc, char* argv[]) {
     {
         QCoreApplication core(argc, argv);
         NameTheApplication();
+        InstallTranslator(core);
         CommandLine commandLine(argc, argv);
         if (commandLine.Parse(QCoreApplication::arguments())) {
             if (const std::optional<int> status = commandLine.Follow(wanted)) {
@@ -358,18 +404,24 @@ int main(int argc, char* argv[]) {
         } else if (!commandLine.LeftForTheWindowSystem(QCoreApplication::arguments())) {
             return Refuse(commandLine);
         }
+        if (!DisplayAvailable(argc, argv)) {
+            std::cerr << "kryolana: "
+                      << Said(QT_TRANSLATE_NOOP("CommandLine",
+                                                "there is no display to open the window on "
+                                                "(neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                                "--check, --help and --version need none"))
+                             .toStdString()
+                      << "\n";
+            return UsageError;
+        }
     }
 
     // On a dense screen the field grows by whole pixels, never by a blurring fraction.
-    if (!DisplayAvailable(argc, argv)) {
-        std::cerr << "kryolana: there is no display to open the window on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set); --check, --help and --version need none\n";
-        return UsageError;
-    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     NameTheApplication();
+    InstallTranslator(application);
     if (!followed) {
         CommandLine commandLine(argc, argv);
         if (!commandLine.Parse(QApplication::arguments())) {
@@ -379,7 +431,6 @@ int main(int argc, char* argv[]) {
             return *status;
         }
     }
-    InstallTranslator(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     UseGameIcon(); // the editor's window too
     if (wanted.Edit) {

@@ -17,25 +17,25 @@ namespace {
 
 constexpr std::int32_t StartingLives = 3;
 
-// The game's words, as the window is handed them; the window's translation knows them all.
-const char* const Title = "Kryolana";
-const char* const LevelCaption = "Level %1";
-const char* const PauseNote = "Paused - click to go on";
-const char* const NoSuchLevel = "Zadany level neexistuje!!!";
-const char* const LevelCompleted = "Level Completed!!!";
+// The game's words, as the window is handed them to translate.
+const char* const Title = GameWords("GameFlow", "Kryolana");
+const char* const LevelCaption = GameWords("GameFlow", "Level %1");
+const char* const PauseNote = GameWords("GameFlow", "Paused - click to go on");
+const char* const NoSuchLevel = GameWords("GameFlow", "Zadany level neexistuje!!!");
+const char* const LevelCompleted = GameWords("GameFlow", "Level Completed!!!");
 // The points follow the last line directly.
-const char* const AllLevelsCleared =
-    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1";
-const char* const PointsNote = "Final score: %1";
-const char* const IntroNote = "New Game starts a game";
-const char* const GameOverNote = "Game over\nFinal score: %1";
-const char* const GameOverKeptNote = "Game over";
+const char* const AllLevelsCleared = GameWords(
+    "GameFlow", "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1");
+const char* const PointsNote = GameWords("GameFlow", "Final score: %1");
+const char* const IntroNote = GameWords("GameFlow", "New Game starts a game");
+const char* const GameOverNote = GameWords("GameFlow", "Game over\nFinal score: %1");
+const char* const GameOverKeptNote = GameWords("GameFlow", "Game over");
 const char* const ThresholdChangedNote =
-    "Practice, not in the high scores: the extra-life threshold changed during the game.\n"
-    "Final score: %1";
+    GameWords("GameFlow", "Practice, not in the high scores: the extra-life threshold changed "
+                          "during the game.\nFinal score: %1");
 const char* const ThresholdNotPositiveNote =
-    "Practice, not in the high scores: the extra-life threshold was not a number above 0.\n"
-    "Final score: %1";
+    GameWords("GameFlow", "Practice, not in the high scores: the extra-life threshold was not "
+                          "a number above 0.\nFinal score: %1");
 
 // Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
 std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {

@@ -5,6 +5,8 @@
 // game does it, its pictures and the countdown's looked up beside the file, and then looked
 // over for what loads but plays badly.
 
+#include "engine/GameText.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,8 +17,8 @@ struct LevelReadFailure;
 
 // Something the check has to say about one line of a level file.
 struct LevelFinding {
-    int Line = 0; // from 1; 0 when it belongs to no line (the file itself, its name)
-    std::string Text;
+    int Line = 0;          // from 1; 0 when it belongs to no line (the file itself, its name)
+    GameText Text;         // the check's words, for the player's language; Composed() as written
     std::size_t Enemy = 0; // the enemy it is about, from 1 as the text counts them; 0 for none
 };
 

@@ -29,6 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The editor's own words, marked for the translations, with what goes in place of their "%1"
+// and "%2".
+GameText Said(const char* Words, std::vector<std::string> Fillings = {}) {
+    return {"LevelEditor", Words, std::move(Fillings)};
+}
+
 std::string Lower(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) {
         return static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
@@ -195,8 +201,9 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
     level.Document.FoodCount = NewLevelFoodCount;
     const std::vector<std::string> names = FolderPictures(Folder);
     if (names.empty()) {
-        level.Note = "This folder holds no pictures (.bmp files): put the level's background "
-                     "and sprites beside the level file.";
+        level.Note = Said(GameWords("LevelEditor",
+                                    "This folder holds no pictures (.bmp files): put the level's "
+                                    "background and sprites beside the level file."));
         return level;
     }
     const std::string bareName = fs::path(FileName).filename().string();
@@ -205,7 +212,8 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
         level.Document.Food = latest->Document.Food;
         level.Document.Player = latest->Document.Player;
         level.Document.Enemy = latest->Document.Enemy;
-        level.Note = "A new level, with the pictures of " + latest->Name + ".";
+        level.Note =
+            Said(GameWords("LevelEditor", "A new level, with the pictures of %1."), {latest->Name});
         return level;
     }
     // A picture that fills the field is the background (else the largest one); the smaller
@@ -225,7 +233,9 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
         }
     }
     if (pictures.empty()) {
-        level.Note = "None of the .bmp files in this folder is a picture the game can read.";
+        level.Note = Said(GameWords(
+            "LevelEditor", "None of the .bmp files in this folder is a picture the game can "
+                           "read."));
         return level;
     }
     const auto area = [](const Picture& P) { return std::int64_t{P.Width} * P.Height; };
@@ -251,21 +261,24 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
     level.Document.Player = sprites[0];
     level.Document.Food = sprites[1 % sprites.size()];
     level.Document.Enemy = sprites[2 % sprites.size()];
-    level.Note = "A new level, with pictures chosen from this folder: choose others beside "
-                 "the field.";
+    level.Note =
+        Said(GameWords("LevelEditor", "A new level, with pictures chosen from this folder: "
+                                      "choose others beside the field."));
     return level;
 }
 
-std::string WhyNotPlayable(const std::string& FileName) {
+GameText WhyNotPlayable(const std::string& FileName) {
     const fs::path path(FileName);
     if (!LevelNumberOf(path.filename().string())) {
-        return "the game plays only levels named level<N>.txt, such as level11.txt";
+        return Said(GameWords(
+            "LevelEditor", "the game plays only levels named level<N>.txt, such as level11.txt"));
     }
     if (!FileExists(FileName)) {
-        return "no such level file";
+        return Said(GameWords("LevelEditor", "no such level file"));
     }
     if (!FileExists(InFolder(path.parent_path().string(), "level0.txt"))) {
-        return "no level0.txt beside it: a folder of levels needs one, shown behind the title";
+        return Said(GameWords("LevelEditor", "no level0.txt beside it: a folder of levels needs "
+                                             "one, shown behind the title"));
     }
     return {};
 }
@@ -274,7 +287,7 @@ LevelEditor::LevelEditor(const std::string& FileName) : fileName_(FileName) {
     const std::string folder = Folder();
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(folder, error)) {
-        openFailure_ = "There is no folder " + folder + ".";
+        openFailure_ = Said(GameWords("LevelEditor", "There is no folder %1."), {folder});
         return;
     }
     const std::string onDisk = ResolveFileName(FileName);
@@ -288,16 +301,23 @@ LevelEditor::LevelEditor(const std::string& FileName) : fileName_(FileName) {
     const LevelReading reading = ReadLevelFile(fileName_);
     if (reading.Failure) {
         const LevelFinding failure = ReadingFailure(*reading.Failure);
-        openFailure_ = (failure.Line > 0 ? "Line " + std::to_string(failure.Line) + ": " : "") +
-                       failure.Text +
-                       " The editor cannot read this file, so it leaves it as it is.";
+        openFailure_ =
+            failure.Line > 0
+                ? Said(GameWords("LevelEditor", "Line %1: %2 The editor cannot read this file, so "
+                                                "it leaves it as it is."),
+                       {std::to_string(failure.Line), failure.Text.Composed()})
+                : Said(GameWords("LevelEditor", "%1 The editor cannot read this file, so it leaves "
+                                                "it as it is."),
+                       {failure.Text.Composed()});
         return;
     }
     document_ = reading.Document;
     saved_ = document_;
     if (FileBytes(fileName_) != WriteLevel(document_)) {
-        openNote_ = "Saving writes this file afresh, one item a line: notes after the numbers, "
-                    "blank lines and anything after the last enemy are not kept.";
+        openNote_ = Said(GameWords(
+            "LevelEditor", "Saving writes this file afresh, one item a line: notes after the "
+                           "numbers, blank lines and anything after the last enemy are not "
+                           "kept."));
     }
 }
 
@@ -451,7 +471,7 @@ void LevelEditor::Save() {
     }
     ReplaceFile(fileName_, text);
     saved_ = document_;
-    openNote_.clear(); // what it said of the file as opened holds no more
+    openNote_ = {}; // what it said of the file as opened holds no more
 }
 
 void LevelEditor::SaveAs(const std::string& FileName) {

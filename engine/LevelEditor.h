@@ -6,6 +6,7 @@
 // unsaved changes, and saving through the one level writer. The editor's window shows this
 // and turns clicks, drags and typed numbers into these edits.
 
+#include "engine/GameText.h"
 #include "engine/LevelDocument.h"
 
 #include <cstddef>
@@ -32,14 +33,14 @@ std::vector<std::string> FolderPictures(const std::string& Folder);
 // pictures.
 struct NewLevel {
     LevelDocument Document;
-    std::string Note;
+    GameText Note;
 };
 NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName);
 
 // Why `kryolana --play FileName` cannot start the game on that level, in plain words and
 // without naming the file; empty when it can. The game plays levels named level<N>.txt from
 // a folder that holds its intro, level0.txt.
-std::string WhyNotPlayable(const std::string& FileName);
+GameText WhyNotPlayable(const std::string& FileName);
 
 class LevelEditor {
 public:
@@ -52,11 +53,11 @@ public:
     std::string Folder() const;
     const LevelDocument& Document() const { return document_; }
     // Why the file could not be read, as the level check says it; empty when it was read.
-    const std::string& OpenFailure() const { return openFailure_; }
+    const GameText& OpenFailure() const { return openFailure_; }
     // What the author should know from the start: where a new level's pictures came from, or
     // that saving writes an existing file in the writer's own form. Empty once saved, and often.
-    const std::string& OpenNote() const { return openNote_; }
-    bool Editable() const { return openFailure_.empty(); }
+    const GameText& OpenNote() const { return openNote_; }
+    bool Editable() const { return openFailure_.Template.empty(); }
     // Whether the document differs from the file on disk (a new file always does); never for
     // a file that could not be read, which holds no changes to keep.
     bool Modified() const { return Editable() && (!saved_ || document_ != *saved_); }
@@ -105,8 +106,8 @@ private:
     LevelDocument document_;
     std::optional<LevelDocument> saved_; // what the file holds, when it holds a level
     std::optional<std::size_t> selection_;
-    std::string openFailure_;
-    std::string openNote_;
+    GameText openFailure_;
+    GameText openNote_;
     std::vector<State> undo_;
     std::vector<State> redo_;
     bool inGesture_ = false;

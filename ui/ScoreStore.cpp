@@ -30,10 +30,6 @@ namespace {
 // longer (a game stopped in a debugger, a slow disk) must not freeze this one's window.
 constexpr std::chrono::milliseconds LockWait{100};
 
-QString Text(const char* English) {
-    return QCoreApplication::translate("ScoreStore", English);
-}
-
 QString CanonicalFolder(const QString& Folder) {
     const QFileInfo info(Folder);
     const QString canonical = info.canonicalFilePath();
@@ -95,7 +91,7 @@ ScoreStore::Loaded ScoreStore::Load() const {
     }
     if (read.File->Folder != Bytes(folder_)) {
         return {{},
-                Text("it belongs to the levels in %1")
+                tr("it belongs to the levels in %1")
                     .arg(QFile::decodeName(QByteArray::fromStdString(read.File->Folder)))};
     }
     return {std::move(read.File->Table), {}};
@@ -110,13 +106,13 @@ bool ScoreStore::SetAside(const QString& Damage) {
         aside = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     }
     if (!QDir().rename(path_, aside)) {
-        notes_ << Text("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
-                       "are not kept.")
+        notes_ << tr("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
+                     "are not kept.")
                       .arg(path_, Damage);
         return false;
     }
-    notes_ << Text("The high-score table could not be used (%1); it has been kept as %2, and a "
-                   "new table begins.")
+    notes_ << tr("The high-score table could not be used (%1); it has been kept as %2, and a "
+                 "new table begins.")
                   .arg(Damage, aside);
     return true;
 }
@@ -185,7 +181,7 @@ HighScoreTable ScoreStore::Read() {
     // Only under the lock, and only if still damaged: another game may have just replaced it.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait)) {
-        notes_ << Text("The high-score table cannot be used now (%1).").arg(loaded.Damage);
+        notes_ << tr("The high-score table cannot be used now (%1).").arg(loaded.Damage);
         return {};
     }
     loaded = Load();
@@ -198,17 +194,17 @@ HighScoreTable ScoreStore::Read() {
 ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
     Added added;
     const auto unsaved = [&](const QString& Why) {
-        notes_ << Text("This score could not be kept: %1").arg(Why);
+        notes_ << tr("This score could not be kept: %1").arg(Why);
         return added;
     };
     if (path_.isEmpty()) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("there is no data folder."));
+        return unsaved(tr("there is no data folder."));
     }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("the folder %1 cannot be made.").arg(folder));
+        return unsaved(tr("the folder %1 cannot be made.").arg(folder));
     }
     if (Load().Newer) {
         added.Place = added.Table.Add(Entry);
@@ -221,14 +217,14 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         AddWaiting(added.Table, Waiting());
         added.Place = added.Table.Add(Entry);
         if (lock.error() != QLockFile::LockFailedError) {
-            return unsaved(Text("%1 cannot be written.").arg(lock.fileName()));
+            return unsaved(tr("%1 cannot be written.").arg(lock.fileName()));
         }
         if (added.Place && !SetWaiting(Entry)) {
-            return unsaved(Text("another game kept the table locked."));
+            return unsaved(tr("another game kept the table locked."));
         }
         if (added.Place) {
-            notes_ << Text("Another game was using the high-score table: this score waits beside "
-                           "it and joins it when the next score is kept.");
+            notes_ << tr("Another game was using the high-score table: this score waits beside "
+                         "it and joins it when the next score is kept.");
         }
         return added;
     }
@@ -256,7 +252,7 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        return unsaved(Text("%1: %2").arg(path_, file.errorString()));
+        return unsaved(QStringLiteral("%1: %2").arg(path_, file.errorString()));
     }
     for (const QString& stored : waiting) {
         QFile::remove(stored);
@@ -266,8 +262,8 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
 }
 
 QString ScoreStore::NewerNote() const {
-    return Text("The high-score table %1 was written by a newer version of Kryolana: it is left "
-                "as it is, and scores are not kept in it.")
+    return tr("The high-score table %1 was written by a newer version of Kryolana: it is left "
+              "as it is, and scores are not kept in it.")
         .arg(path_);
 }
 

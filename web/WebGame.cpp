@@ -157,8 +157,13 @@ private:
 
 val Text(const GameText& Text) {
     val text = val::object();
+    text.set("context", Text.Context);
     text.set("words", Text.Template);
-    text.set("filling", Text.Argument);
+    val fillings = val::array();
+    for (const std::string& filling : Text.Arguments) {
+        fillings.call<void>("push", filling);
+    }
+    text.set("fillings", fillings);
     return text;
 }
 

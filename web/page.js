@@ -69,8 +69,9 @@ var kryolanaPage = (() => {
     }
     const tr = (context, words) =>
         (translation && translation.get(context + '\u0004' + words)) || words;
-    // A text of the game flow: its words translated, the filling in place of "%1".
-    const flowText = (text) => tr('GameFlow', text.words).replace('%1', text.filling);
+    // A text of the game: its words translated, each filling in place of its "%N", in one pass.
+    const flowText = (text) => tr(text.context || 'GameFlow', text.words).replace(
+        /%([1-9])/g, (all, n) => (n <= text.fillings.length ? text.fillings[n - 1] : all));
     function translateWindow() {
         for (const id of ['Exit', 'NewGame', 'ChoseLevel', 'DifficultyB', 'HighScores',
                           'Label1', 'Body']) {
@@ -568,7 +569,7 @@ var kryolanaPage = (() => {
             Object.values(timers).forEach(clearTimeout);
             document.body.classList.remove('pointer-hidden');
             kryolanaPage.note({words: 'Kryolana has ended: reload the page to play again.',
-                               filling: ''});
+                               fillings: []});
         },
         // For the page's tests.
         get game() {

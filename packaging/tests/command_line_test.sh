@@ -71,13 +71,16 @@ printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
 level level13.txt "../my levels/floe.bmp" 8 fish.bmp penguin.bmp snowball.bmp 0
 printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
 
-# run ARGUMENTS...: runs the program with no display from the folder elsewhere, as the user
-# the array player names (no one: whoever runs the test); sets status, out and err.
+# run ARGUMENTS...: runs the program with no display from the folder elsewhere, in the
+# language named by language, as the user the array player names (no one: whoever runs the
+# test); sets status, out and err.
 player=()
+language=en
 run() {
     status=0
     (cd "$work/elsewhere" &&
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${player[@]}" "$program" "$@") \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$language" \
+            "${player[@]}" "$program" "$@") \
         >"$work/out" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -166,6 +169,33 @@ expect "an unknown option" 2 "" "$unknown" --bogus
 expect "an unknown option beside --check" 2 "" "$unknown" --check "$l/level1.txt" --bogus
 expect "an unknown option of one dash" 2 "" "$unknown" -bogus
 expect "an unknown option beside the window system's" 2 "" "$unknown" -platform offscreen --bogus
+
+# A Slovak reader gets the help and the refusals in Slovak.
+language=sk
+expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]
+Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
+kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
+z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
+kryolana --edit SÚBOR jeden upraví.
+
+Voľby:
+  -h, --help     Zobrazí pomocníka k voľbám príkazového riadka.
+  --help-all     Zobrazí pomocníka aj s voľbami, ktoré patria Qt.
+  -v, --version  Zobrazí informácie o verzii.
+  --check        Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra,
+                 a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom
+                 upozornenia.
+  --edit         Otvorí level SÚBOR v editore levelov; nový súbor začne s
+                 obrázkami zo svojho priečinka.
+  --play         Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru
+                 SÚBOR, počnúc týmto.
+
+Argumenty:
+  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt." "" --help
+expect "a missing folder in Slovak" 2 "" "kryolana: nowhere: taký priečinok neexistuje" nowhere
+expect "an unknown option in Slovak" 2 "" "kryolana: Neznáma voľba „bogus“.
+Čo program prijíma, vypíše kryolana --help." --bogus
+language=en
 
 expect "a good level" 0 "$l/level1.txt: OK" "" --check "$l/level1.txt"
 expect "a level found without regard to case" 0 "$l/LEVEL1.TXT: OK" "" --check "$l/LEVEL1.TXT"

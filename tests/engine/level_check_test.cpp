@@ -75,9 +75,9 @@ std::string Level(const std::string& Background = "back.bmp", const std::string&
 std::vector<std::string> Describe(const LevelCheckResult& Result) {
     std::vector<std::string> lines{Result.Loaded ? "OK"
                                                  : "failed " + std::to_string(Result.Failure.Line) +
-                                                       ": " + Result.Failure.Text};
+                                                       ": " + Result.Failure.Text.Composed()};
     for (const LevelFinding& warning : Result.Warnings) {
-        lines.push_back(std::to_string(warning.Line) + ": " + warning.Text);
+        lines.push_back(std::to_string(warning.Line) + ": " + warning.Text.Composed());
     }
     return lines;
 }

@@ -66,7 +66,7 @@ TEST(LevelEditor, EveryEditUndoesAndRedoes) {
     WritePictures();
     Plain.Write("level1.txt");
     LevelEditor editor("level1.txt");
-    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure();
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
 
     const std::vector<std::function<void()>> edits = {
@@ -161,7 +161,7 @@ TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
     const std::string before = Bytes("level1.txt");
     {
         LevelEditor editor("level1.txt");
-        EXPECT_TRUE(editor.OpenNote().empty()) << editor.OpenNote();
+        EXPECT_TRUE(editor.OpenNote().Template.empty()) << editor.OpenNote().Composed();
         editor.Save();
         EXPECT_EQ(Bytes("level1.txt"), before);
         editor.TurnEnemy(0, 100);
@@ -194,7 +194,7 @@ TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
         ++levels;
         fs::copy_file(entry.path(), name);
         LevelEditor editor(name);
-        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure();
+        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure().Composed();
         editor.Save();
         EXPECT_EQ(Bytes(name), TempDir::Read(entry.path())) << name;
     }
@@ -210,7 +210,8 @@ TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
                                  "\r\n1\r\n24 40 135 2 the first\r\n");
     LevelEditor editor("level1.txt");
     ASSERT_TRUE(editor.Editable());
-    EXPECT_NE(editor.OpenNote().find("afresh"), std::string::npos) << editor.OpenNote();
+    EXPECT_NE(editor.OpenNote().Composed().find("afresh"), std::string::npos)
+        << editor.OpenNote().Composed();
     EXPECT_EQ(editor.Document().Enemies, (std::vector<LevelEnemy>{{24, 40, 135, 2}}));
 }
 
@@ -223,15 +224,16 @@ TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
     TempDir::Write("level1.txt", text);
     LevelEditor editor("level1.txt");
     EXPECT_FALSE(editor.Editable());
-    EXPECT_EQ(editor.OpenFailure().rfind("Line 7: Invalid numeric input: \"4O\".", 0), 0u)
-        << editor.OpenFailure();
+    EXPECT_EQ(editor.OpenFailure().Composed().rfind("Line 7: Invalid numeric input: \"4O\".", 0),
+              0u)
+        << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
     EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
     EXPECT_THROW(editor.Save(), std::runtime_error);
     EXPECT_EQ(Bytes("level1.txt"), text);
 
     LevelEditor folder("nowhere/level1.txt");
-    EXPECT_EQ(folder.OpenFailure(), "There is no folder nowhere.");
+    EXPECT_EQ(folder.OpenFailure().Composed(), "There is no folder nowhere.");
 }
 
 // A save that fails says why and leaves the editor on its file, with its changes unsaved.
@@ -274,8 +276,8 @@ TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
     EXPECT_FALSE(fs::exists("level3.txt")); // nothing is written before Save
     editor.Save();
     const LevelCheckResult check = CheckLevel("level3.txt");
-    EXPECT_TRUE(check.Loaded) << check.Failure.Text;
-    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text;
+    EXPECT_TRUE(check.Loaded) << check.Failure.Text.Composed();
+    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text.Composed();
 }
 
 // With levels in the folder, a new one takes the pictures of the last of them that loads.
@@ -289,16 +291,16 @@ TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
     EXPECT_EQ(editor.Document().Food, "snowball.bmp");
     EXPECT_EQ(editor.Document().Player, "fish.bmp");
     EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
-    EXPECT_EQ(editor.OpenNote(), "A new level, with the pictures of level2.txt.");
+    EXPECT_EQ(editor.OpenNote().Composed(), "A new level, with the pictures of level2.txt.");
     editor.Save(); // the level is no longer new: the note has had its say
-    EXPECT_EQ(editor.OpenNote(), "");
+    EXPECT_EQ(editor.OpenNote().Composed(), "");
 }
 
 TEST(LevelEditor, FolderWithoutPicturesSaysSo) {
     TempDir dir;
     LevelEditor editor("level1.txt");
     EXPECT_TRUE(editor.Editable());
-    EXPECT_EQ(editor.OpenNote().rfind("This folder holds no pictures", 0), 0u);
+    EXPECT_EQ(editor.OpenNote().Composed().rfind("This folder holds no pictures", 0), 0u);
     EXPECT_FALSE(CheckLevel(editor.Document(), "", "level1.txt").Loaded);
 }
 
@@ -323,7 +325,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     std::vector<std::size_t> enemies;
     for (std::size_t i = 0; i < onDisk.Warnings.size(); ++i) {
         EXPECT_EQ(inMemory.Warnings[i].Line, onDisk.Warnings[i].Line);
-        EXPECT_EQ(inMemory.Warnings[i].Text, onDisk.Warnings[i].Text);
+        EXPECT_EQ(inMemory.Warnings[i].Text.Composed(), onDisk.Warnings[i].Text.Composed());
         enemies.push_back(inMemory.Warnings[i].Enemy);
     }
     EXPECT_EQ(enemies, (std::vector<std::size_t>{0, 1, 2, 3}));
@@ -332,7 +334,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     const LevelCheckResult missing = CheckLevel(editor.Document(), "", "level4.txt");
     EXPECT_FALSE(missing.Loaded);
     EXPECT_EQ(missing.Failure.Line, 4);
-    EXPECT_EQ(missing.Failure.Text, "Cannot open file gone.bmp.");
+    EXPECT_EQ(missing.Failure.Text.Composed(), "Cannot open file gone.bmp.");
 }
 
 TEST(LevelEditor, WhyNotPlayable) {
@@ -352,8 +354,8 @@ TEST(LevelEditor, WhyNotPlayable) {
                           Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
                           Case{"set/level5.txt", "no such level file"},
                           Case{"bare/level1.txt", "no level0.txt beside it"}}) {
-        EXPECT_EQ(WhyNotPlayable(c.file).rfind(c.starts, 0), 0u)
-            << c.file << ": " << WhyNotPlayable(c.file);
+        EXPECT_EQ(WhyNotPlayable(c.file).Composed().rfind(c.starts, 0), 0u)
+            << c.file << ": " << WhyNotPlayable(c.file).Composed();
     }
 }
 

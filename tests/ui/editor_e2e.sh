@@ -26,8 +26,8 @@ xdotool windowfocus --sync "$win"
 title() { xdotool getwindowname "$win"; }
 [ "$(title)" = "level1.txt* - Kryolana level editor" ] || fail "title $(title)"
 # The editor's window carries the game's icon, as the game's own does.
-xprop -id "$win" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
-    fail "the editor's window has no icon"
+icon=$(xprop -id "$win" _NET_WM_ICON) # whole: a reader that stops early would break the pipe
+[[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the editor's window has no icon: $icon"
 
 # The field is the 400 by 400 patch of the level's background (204080) on the window's left;
 # the background's small picture in its box stands further right.

@@ -6,6 +6,7 @@
 #include "engine/LevelLoader.h"
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"
+#include "ui/Translation.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,8 +59,8 @@ QIcon Thumbnail(const TBitmap& Picture, bool Sprite) {
 }
 
 QString EnemyText(std::size_t Index, const LevelEnemy& Enemy, bool Marked) {
-    return QString("%1%2: at %3,%4, heading %5, speed %6")
-        .arg(Marked ? "\u26A0 " : "")
+    return QCoreApplication::translate("LevelEditorWindow", "%1%2: at %3,%4, heading %5, speed %6")
+        .arg(Marked ? QStringLiteral("\u26A0 ") : QString())
         .arg(Index + 1)
         .arg(Enemy.X)
         .arg(Enemy.Y)
@@ -86,14 +87,14 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
 
     AskToSave = [this](const QString& Name) {
         const auto answer = QMessageBox::question(
-            this, "Kryolana level editor", "Save the changes to " + Name + "?",
+            this, tr("Kryolana level editor"), tr("Save the changes to %1?").arg(Name),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         return answer == QMessageBox::Save      ? Answer::Save
                : answer == QMessageBox::Discard ? Answer::Discard
                                                 : Answer::Cancel;
     };
     ShowError = [this](const QString& Text) {
-        QMessageBox::warning(this, "Kryolana level editor", Text);
+        QMessageBox::warning(this, tr("Kryolana level editor"), Text);
     };
     StartGame = [](const QString& Program, const QStringList& Arguments) {
         return QProcess::startDetached(Program, Arguments);
@@ -110,9 +111,9 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
              {actionSave, actionSaveAs, actionPlayInGame, actionAddEnemy, actionDeleteEnemy}) {
             action->setEnabled(false);
         }
-        field->SetNote("This file cannot be read. It is left as it is.");
+        field->SetNote(tr("This file cannot be read. It is left as it is."));
     }
-    note->setText(Shown(editor_.Editable() ? editor_.OpenNote() : editor_.OpenFailure()));
+    note->setText(FlowText(editor_.Editable() ? editor_.OpenNote() : editor_.OpenFailure()));
     note->setVisible(!note->text().isEmpty());
     Refresh();
 }
@@ -243,7 +244,7 @@ void LevelEditorWindow::Refresh() {
     ShowEnemies();
     ShowSelection();
     const QString name = QFileInfo(FileNameText(editor_.FileName())).fileName();
-    setWindowTitle(name + "[*] - Kryolana level editor");
+    setWindowTitle(tr("%1[*] - Kryolana level editor").arg(name));
     setWindowModified(editor_.Modified());
     actionUndo->setEnabled(editor_.CanUndo());
     actionRedo->setEnabled(editor_.CanRedo());
@@ -254,11 +255,11 @@ void LevelEditorWindow::ShowFindings() {
     const QSignalBlocker quiet(findingsList);
     findingsList->clear();
     const auto add = [&](const LevelFinding& Finding, bool Error) {
-        QString text = Finding.Line > 0 ? QString("Line %1: ").arg(Finding.Line) : QString();
+        QString text = Finding.Line > 0 ? tr("Line %1: ").arg(Finding.Line) : QString();
         if (editor_.Editable()) { // else the reason that the file could not be read, as it is
-            text += Error ? "error: " : "warning: ";
+            text += Error ? tr("error: ") : tr("warning: ");
         }
-        text += Shown(Finding.Text);
+        text += FlowText(Finding.Text);
         auto* item = new QListWidgetItem(text, findingsList);
         item->setData(EnemyRole, qulonglong(Finding.Enemy));
         if (Error) {
@@ -275,7 +276,8 @@ void LevelEditorWindow::ShowFindings() {
         add(warning, false);
     }
     if (findingsList->count() == 0) {
-        findingsList->addItem(editor_.Editable() ? "Nothing: the level loads and plays well." : "");
+        findingsList->addItem(editor_.Editable() ? tr("Nothing: the level loads and plays well.")
+                                                 : QString());
     }
     field->ShowMarked(std::move(marked));
 }
@@ -335,9 +337,9 @@ void LevelEditorWindow::ShowPictures() {
             box->clear();
             for (const std::string& each : names) {
                 const auto icon = icons_.find(each);
-                QString text = each.empty() ? QString("(none)") : FileNameText(each);
+                QString text = each.empty() ? tr("(none)") : FileNameText(each);
                 if (each == *name && !listed && !each.empty()) {
-                    text += " (not in the folder)";
+                    text += tr(" (not in the folder)");
                 }
                 box->addItem(icon != icons_.end() ? icon->second : QIcon(), text,
                              QByteArray::fromStdString(each));
@@ -399,16 +401,16 @@ bool LevelEditorWindow::Save() {
     Guarded([&] {
         editor_.Save();
         saved = true;
-        statusbar->showMessage("Saved " + FileNameText(editor_.FileName()), 5000);
+        statusbar->showMessage(tr("Saved %1").arg(FileNameText(editor_.FileName())), 5000);
     });
-    note->setVisible(!editor_.OpenNote().empty());
+    note->setVisible(!editor_.OpenNote().Template.empty());
     Refresh();
     return saved;
 }
 
 bool LevelEditorWindow::SaveAs() {
     const QString chosen = QFileDialog::getSaveFileName(
-        this, "Save the level as", FileNameText(editor_.FileName()), "Levels (*.txt)");
+        this, tr("Save the level as"), FileNameText(editor_.FileName()), tr("Levels (*.txt)"));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -418,7 +420,7 @@ bool LevelEditorWindow::SaveAs() {
         saved = true;
     });
     ListPictures(); // another folder has other pictures
-    note->setText(Shown(editor_.OpenNote()));
+    note->setText(FlowText(editor_.OpenNote()));
     note->setVisible(!note->text().isEmpty());
     Refresh();
     return saved;
@@ -430,12 +432,12 @@ void LevelEditorWindow::PlayInGame() {
         return;
     }
     const QFileInfo file(FileNameText(editor_.FileName()));
-    if (const std::string why = WhyNotPlayable(editor_.FileName()); !why.empty()) {
-        ShowError("Cannot play " + file.fileName() + " in the game: " + Shown(why) + ".");
+    if (const GameText why = WhyNotPlayable(editor_.FileName()); !why.Template.empty()) {
+        ShowError(tr("Cannot play %1 in the game: %2.").arg(file.fileName(), FlowText(why)));
         return;
     }
     if (!StartGame(QCoreApplication::applicationFilePath(), {"--play", file.absoluteFilePath()})) {
-        ShowError("The game could not be started.");
+        ShowError(tr("The game could not be started."));
     }
 }
 
@@ -475,11 +477,11 @@ void LevelEditorWindow::DeleteEnemy() {
 
 void LevelEditorWindow::Fly(bool On) {
     if (On) {
-        playButton->setText("S&top");
+        playButton->setText(tr("S&top"));
         flight_->start();
     } else {
         flight_->stop();
-        playButton->setText("P&lay");
+        playButton->setText(tr("P&lay"));
         preview_->Rewind();
     }
 }

@@ -1,0 +1,756 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>nie je dostupný: %1</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>taký priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nedá sa čítať: %1</translation>
+    </message>
+    <message>
+        <source>no level0.txt here, so no levels to play</source>
+        <translation>nie je tu level0.txt, takže tu nie sú levely na hranie</translation>
+    </message>
+    <message>
+        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings.</source>
+        <translation>Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra, a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom upozornenia.</translation>
+    </message>
+    <message>
+        <source>Edit the level FILE in the level editor; a new file starts from the pictures in its folder.</source>
+        <translation>Otvorí level SÚBOR v editore levelov; nový súbor začne s obrázkami zo svojho priečinka.</translation>
+    </message>
+    <message>
+        <source>Play the level FILE at once: the game plays the levels of FILE&apos;s folder, starting with this one.</source>
+        <translation>Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru SÚBOR, počnúc týmto.</translation>
+    </message>
+    <message>
+        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER; kryolana --check FILE... checks level files;
+kryolana --edit FILE edits one.</source>
+        <translation>Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
+kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
+z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
+kryolana --edit SÚBOR jeden upraví.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>PRIEČINOK</translation>
+    </message>
+    <message>
+        <source>A folder of levels to play, with level0.txt.</source>
+        <translation>Priečinok s levelmi na hranie, v ktorom je level0.txt.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | --check FILE... | --edit FILE | --play FILE]</source>
+        <translation>[PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]</translation>
+    </message>
+    <message>
+        <source>--edit and --play take one level file and nothing else</source>
+        <translation>--edit a --play berú jeden súbor levelu a nič iné</translation>
+    </message>
+    <message>
+        <source>one folder of levels at most</source>
+        <translation>najviac jeden priečinok s levelmi</translation>
+    </message>
+    <message>
+        <source>--check needs the level files to check</source>
+        <translation>--check potrebuje súbory levelov, ktoré má skontrolovať</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>upozornenie: </translation>
+    </message>
+    <message>
+        <source>kryolana --help lists what it takes.</source>
+        <translation>Čo program prijíma, vypíše kryolana --help.</translation>
+    </message>
+    <message>
+        <source>--check goes with neither --edit nor --play</source>
+        <translation>--check nejde ani s --edit, ani s --play</translation>
+    </message>
+    <message>
+        <source>--edit and --play need the name of a level file</source>
+        <translation>--edit a --play potrebujú meno súboru levelu</translation>
+    </message>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
+        <translation>nie je displej, na ktorom by sa otvorilo okno (nie je nastavené ani DISPLAY, ani WAYLAND_DISPLAY); --check, --help a --version ho nepotrebujú</translation>
+    </message>
+</context>
+<context>
+    <name>GameFlow</name>
+    <message>
+        <source>Kryolana</source>
+        <translation>Kryolana</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Paused - click to go on</source>
+        <translation>Pauza – pokračuj kliknutím</translation>
+    </message>
+    <message>
+        <source>Zadany level neexistuje!!!</source>
+        <translation>Zadaný level neexistuje!</translation>
+    </message>
+    <message>
+        <source>Level Completed!!!</source>
+        <translation>Level dokončený!</translation>
+    </message>
+    <message>
+        <source>Podarilo sa ti prejst vsetky levely
+Tymto ti gratulujem
+Tvoje skore je:%1</source>
+        <translation>Podarilo sa ti prejsť všetky levely.
+Týmto ti gratulujem!
+Tvoje skóre je: %1</translation>
+    </message>
+    <message>
+        <source>Final score: %1</source>
+        <translation>Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>New Game starts a game</source>
+        <translation>Hru začneš tlačidlom Nová hra</translation>
+    </message>
+    <message>
+        <source>Game over
+Final score: %1</source>
+        <translation>Koniec hry
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Koniec hry</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold changed during the game.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše sa počas hry zmenila.
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold was not a number above 0.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše nebola číslo väčšie ako 0.
+Konečné skóre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Kryolana Help</source>
+        <translation>Pomocník hry Kryolana</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cieľ hry&lt;/h3&gt;&lt;p&gt;Tvoja postavička sleduje myš po hracej ploche. Zjedz všetko jedlo, za ktoré dostaneš body, a vyhýbaj sa nepriateľom: zásah ťa stojí život a ešte sekundu po ňom ťa nič nezasiahne. Každý level sa začína trojsekundovým odpočítavaním. Vždy, keď tvoje body dosiahnu číslo v poli Obtiažnosť, toto číslo sa z nich odpočíta a dostaneš život navyše. Keď level vyčistíš, začne sa ďalší.&lt;/p&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hra od levelu 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaviť hru a pokračovať&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zapnúť alebo vypnúť zvuk&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tento pomocník&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P a M fungujú všade okrem poľa s poznámkami (memo), kde sa píšu. Tlačidlo vedľa poľa s číslom levelu spustí level s týmto číslom, na tréning.&lt;/p&gt;&lt;h3&gt;Pauza&lt;/h3&gt;&lt;p&gt;Hra sa pozastaví, keď stlačíš P alebo Pause alebo sa prepneš do iného okna: plocha zastane a ukáže oznam. Pokračuješ ďalším stlačením P alebo Pause, alebo kliknutím na plochu.&lt;/p&gt;&lt;h3&gt;Najlepšie skóre&lt;/h3&gt;&lt;p&gt;Hra začatá tlačidlom Nová hra a dohraná do konca, stratou posledného života alebo prejdením posledného levelu, sa dostane medzi desať najlepších hier svojich levelov, ak má dosť bodov.&lt;/p&gt;&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;&lt;p&gt;Level je textový súbor &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; je úvod, &lt;tt&gt;level1.txt&lt;/tt&gt; prvý level a hra pokračuje ďalším číslom, kým nejaké je. Jeho riadky sú: obrázok pozadia; počet kúskov jedla; obrázok jedla; obrázok hráča; obrázok nepriateľa; počet nepriateľov; potom pre každého nepriateľa riadok s jeho x, y (0 až 400), smerom v stupňoch (0 hore, 90 vpravo) a rýchlosťou v pixeloch za takt. Obrázky sú bitmapy Windows (.bmp) s menami vzhľadom na priečinok; farba ľavého dolného pixelu postavičky je priehľadná. &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>Cannot open file: the line is empty.</source>
+        <translation>Súbor sa nedá otvoriť: riadok je prázdny.</translation>
+    </message>
+    <message>
+        <source>Cannot open file: the level file ends before this picture&apos;s name.</source>
+        <translation>Súbor sa nedá otvoriť: súbor levelu končí pred menom tohto obrázka.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Súbor %1 sa nedá otvoriť.</translation>
+    </message>
+    <message>
+        <source>the name has no level number: the game finds its levels by names of the form level&lt;N&gt;.txt.</source>
+        <translation>meno nemá číslo levelu: hra hľadá svoje levely podľa mien v tvare level&lt;N&gt;.txt.</translation>
+    </message>
+    <message>
+        <source>the countdown picture %1, drawn at the start of every level: %2</source>
+        <translation>obrázok odpočítavania %1, ktorý sa kreslí na začiatku každého levelu: %2</translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte order mark (\xEF\xBB\xBF), which the game reads as part of the background picture&apos;s name: save the file without one</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-8 (\xEF\xBB\xBF), ktorú hra prečíta ako časť mena obrázka pozadia: ulož súbor bez nej</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game reads one byte at a time: save it as plain text (UTF-8 without a byte order mark)</source>
+        <translation>súbor je text v UTF-16, ktorý hra číta po jednom bajte: ulož ho ako obyčajný text (UTF-8 bez značky poradia bajtov)</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed) before the file ends: the rest are 0</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť) a súbor sa končí: ostatné sú 0</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed): the game takes the rest from line %3 and skips what follows them there</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť): hra vezme ostatné z riadka %3 a preskočí, čo za nimi nasleduje</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed): the game takes the rest from the lines after it, up to line %3, and skips what follows them there</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť): hra vezme ostatné z nasledujúcich riadkov až po riadok %3 a preskočí, čo za nimi nasleduje</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemies: enemy %3 stands still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľoch: nepriateľ %3 stojí na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemies: enemies %3 to %1 stand still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľoch: nepriatelia %3 až %1 stoja na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemy: enemy %3 stands still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľovi: nepriateľ %3 stojí na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemy: enemies %3 to %1 stand still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľovi: nepriatelia %3 až %1 stoja na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>text after the %1 enemy that the count on line %2 asks for: the game never reads it</source>
+        <translation>text za %1 nepriateľom, ktorého žiada počet na riadku %2: hra ho nikdy neprečíta</translation>
+    </message>
+    <message>
+        <source>text after the %1 enemies that the count on line %2 asks for: the game never reads it</source>
+        <translation>text za %1 nepriateľmi, ktorých žiada počet na riadku %2: hra ho nikdy neprečíta</translation>
+    </message>
+    <message>
+        <source>enemy %1 starts at %2,%3, not wholly on the field: its picture of %4 by %5 fits from 0 to %6 across and 0 to %7 down</source>
+        <translation>nepriateľ %1 začína na %2,%3, nie celý na ploche: jeho obrázok %4 na %5 sa zmestí od 0 do %6 vodorovne a od 0 do %7 zvisle</translation>
+    </message>
+    <message>
+        <source>enemy %1 flies straight along an edge (heading %2)</source>
+        <translation>nepriateľ %1 letí rovno pozdĺž okraja (smer %2)</translation>
+    </message>
+    <message>
+        <source>enemy %1 starts on the player, who starts at 200,200</source>
+        <translation>nepriateľ %1 začína na hráčovi, ktorý začína na 200,200</translation>
+    </message>
+    <message>
+        <source>enemy %1 moves %2 pixels a tick, more than its picture&apos;s shorter side (%3): it can pass through the player</source>
+        <translation>nepriateľ %1 sa posúva o %2 pixelov za takt, viac než je kratšia strana jeho obrázka (%3): môže hráčom prejsť</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; has a blank at its start or end</source>
+        <translation>meno obrázka „%1“ má na začiatku alebo na konci medzeru</translation>
+    </message>
+    <message>
+        <source>the background is %1 by %2 pixels, not 400 by 400</source>
+        <translation>pozadie má %1 na %2 pixelov, nie 400 na 400</translation>
+    </message>
+    <message>
+        <source>the food picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok jedla %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the food picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok jedla %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok hráča %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok hráča %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the enemy picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok nepriateľa %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the enemy picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok nepriateľa %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the name has no level number: the game finds its levels by names of the form level&lt;N&gt;.txt</source>
+        <translation>meno nemá číslo levelu: hra hľadá svoje levely podľa mien v tvare level&lt;N&gt;.txt</translation>
+    </message>
+    <message>
+        <source>the level cannot be saved: %1.</source>
+        <translation>level sa nedá uložiť: %1.</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</source>
+        <translation>meno obrázka „%1“ vedie mimo priečinka levelu: levely sa nebudú dať hrať z iného priečinka ani na inom počítači</translation>
+    </message>
+    <message>
+        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet kúskov jedla je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet nepriateľov je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>is a folder, not a level file</source>
+        <translation>je priečinok, nie súbor levelu</translation>
+    </message>
+    <message>
+        <source>is not a regular file, so not a level file</source>
+        <translation>nie je obyčajný súbor, takže ani súbor levelu</translation>
+    </message>
+</context>
+<context>
+    <name>LevelEditor</name>
+    <message>
+        <source>This folder holds no pictures (.bmp files): put the level&apos;s background and sprites beside the level file.</source>
+        <translation>V tomto priečinku nie sú žiadne obrázky (súbory .bmp): daj pozadie a postavičky levelu vedľa súboru levelu.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of %1.</source>
+        <translation>Nový level s obrázkami z levelu %1.</translation>
+    </message>
+    <message>
+        <source>None of the .bmp files in this folder is a picture the game can read.</source>
+        <translation>Žiadny zo súborov .bmp v tomto priečinku nie je obrázok, ktorý hra vie prečítať.</translation>
+    </message>
+    <message>
+        <source>A new level, with pictures chosen from this folder: choose others beside the field.</source>
+        <translation>Nový level s obrázkami vybranými z tohto priečinka: iné vyberieš vedľa plochy.</translation>
+    </message>
+    <message>
+        <source>the game plays only levels named level&lt;N&gt;.txt, such as level11.txt</source>
+        <translation>hra hrá iba levely s menom level&lt;N&gt;.txt, napríklad level11.txt</translation>
+    </message>
+    <message>
+        <source>no such level file</source>
+        <translation>taký súbor levelu neexistuje</translation>
+    </message>
+    <message>
+        <source>no level0.txt beside it: a folder of levels needs one, shown behind the title</source>
+        <translation>vedľa neho nie je level0.txt: priečinok s levelmi ho potrebuje, ukazuje sa za titulkom</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>Riadok %1: %2 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>%1 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>%1 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
+        <translation>Uloženie zapíše tento súbor nanovo, jednu položku na riadok: poznámky za číslami, prázdne riadky a všetko za posledným nepriateľom sa nezachovajú.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelEditorWindow</name>
+    <message>
+        <source>Kryolana level editor</source>
+        <translation>Editor levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>Spus&amp;tiť</translation>
+    </message>
+    <message>
+        <source>Fly the enemies at the game&apos;s 50 ticks a second; again to stop and put them back</source>
+        <translation>Nechá nepriateľov letieť ako v hre, 50 taktov za sekundu; ďalšie stlačenie ich zastaví a vráti na miesto</translation>
+    </message>
+    <message>
+        <source>Click to add an enemy, drag it to move it, drag its knob to turn it.</source>
+        <translation>Kliknutím pridáš nepriateľa, ťahaním ho presunieš, ťahaním za jeho úchyt ho otočíš.</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Pozadie</translation>
+    </message>
+    <message>
+        <source>F&amp;ood</source>
+        <translation>&amp;Jedlo</translation>
+    </message>
+    <message>
+        <source>Food &amp;count</source>
+        <translation>&amp;Množstvo jedla</translation>
+    </message>
+    <message>
+        <source>The food lies where chance puts it when the level starts, so the field shows none</source>
+        <translation>Jedlo leží tam, kam ho na začiatku levelu rozhodí náhoda, preto ho plocha neukazuje</translation>
+    </message>
+    <message>
+        <source> pieces, placed at random</source>
+        <translation> ks, na náhodných miestach</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Hráč</translation>
+    </message>
+    <message>
+        <source>E&amp;nemies</source>
+        <translation>&amp;Nepriatelia</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Nepriatelia</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Pri&amp;dať</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstrániť</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>&amp;X</translation>
+    </message>
+    <message>
+        <source>Left edge of its picture, 0 at the field&apos;s left</source>
+        <translation>Ľavý okraj jeho obrázka, 0 je ľavý okraj plochy</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>&amp;Y</translation>
+    </message>
+    <message>
+        <source>Top edge of its picture, 0 at the field&apos;s top</source>
+        <translation>Horný okraj jeho obrázka, 0 je horný okraj plochy</translation>
+    </message>
+    <message>
+        <source>&amp;Heading</source>
+        <translation>Sm&amp;er</translation>
+    </message>
+    <message>
+        <source>A compass bearing: 0 flies up, 90 right, 180 down, 270 left</source>
+        <translation>Smer ako na kompase: 0 letí hore, 90 vpravo, 180 dole, 270 vľavo</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Rýchlosť</translation>
+    </message>
+    <message>
+        <source>Pixels per game tick, 50 ticks a second: 1 crosses the field in eight seconds</source>
+        <translation>Pixely za takt hry, 50 taktov za sekundu: pri 1 preletí plochu za osem sekúnd</translation>
+    </message>
+    <message>
+        <source> pixels a tick</source>
+        <translation> px za takt</translation>
+    </message>
+    <message>
+        <source>What the check says</source>
+        <translation>Čo hovorí kontrola</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Uložiť &amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the Game</source>
+        <translation>&amp;Hrať v hre</translation>
+    </message>
+    <message>
+        <source>Save, and play this level in the game in a window of its own</source>
+        <translation>Uloží level a zahrá ho v hre, vo vlastnom okne</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <source>&amp;Add Enemy</source>
+        <translation>Pridať &amp;nepriateľa</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Enemy</source>
+        <translation>&amp;Odstrániť nepriateľa</translation>
+    </message>
+    <message>
+        <source>%1%2: at %3,%4, heading %5, speed %6</source>
+        <translation>%1%2: na %3,%4, smer %5, rýchlosť %6</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Uložiť zmeny v súbore %1?</translation>
+    </message>
+    <message>
+        <source>This file cannot be read. It is left as it is.</source>
+        <translation>Tento súbor sa nedá prečítať. Zostane tak, ako je.</translation>
+    </message>
+    <message>
+        <source>%1[*] - Kryolana level editor</source>
+        <translation>%1[*] – Editor levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Riadok %1: </translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>chyba: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>upozornenie: </translation>
+    </message>
+    <message>
+        <source>Nothing: the level loads and plays well.</source>
+        <translation>Nič: level sa načíta a dobre sa hrá.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žiadny)</translation>
+    </message>
+    <message>
+        <source> (not in the folder)</source>
+        <translation> (nie je v priečinku)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Uložené: %1</translation>
+    </message>
+    <message>
+        <source>Save the level as</source>
+        <translation>Uložiť level ako</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Levely (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot play %1 in the game: %2.</source>
+        <translation>%1 sa nedá hrať v hre: %2.</translation>
+    </message>
+    <message>
+        <source>The game could not be started.</source>
+        <translation>Hru sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Zas&amp;taviť</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>A score of %1 makes the high scores! Your name:</source>
+        <translation>So skóre %1 patríš medzi najlepších! Tvoje meno:</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použitie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[voľby]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zobrazí pomocníka k voľbám príkazového riadka.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zobrazí informácie o verzii.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznáma voľba „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme voľby: %1.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zobrazí pomocníka aj s voľbami, ktoré patria Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it belongs to the levels in %1</source>
+        <translation>patrí levelom v %1</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 cannot be used (%2), nor moved aside; new scores are not kept.</source>
+        <translation>Tabuľku najlepších skóre %1 nemožno použiť (%2) ani odložiť nabok; nové skóre sa neuložia.</translation>
+    </message>
+    <message>
+        <source>The high-score table could not be used (%1); it has been kept as %2, and a new table begins.</source>
+        <translation>Tabuľku najlepších skóre nebolo možné použiť (%1); zostala uložená ako %2 a začína sa nová tabuľka.</translation>
+    </message>
+    <message>
+        <source>The high-score table cannot be used now (%1).</source>
+        <translation>Tabuľku najlepších skóre teraz nemožno použiť (%1).</translation>
+    </message>
+    <message>
+        <source>This score could not be kept: %1</source>
+        <translation>Toto skóre sa nepodarilo uložiť: %1</translation>
+    </message>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>chýba priečinok na údaje.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation>priečinok %1 sa nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>another game kept the table locked.</source>
+        <translation>tabuľku mala zamknutú iná hra.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>do %1 sa nedá zapisovať.</translation>
+    </message>
+    <message>
+        <source>Another game was using the high-score table: this score waits beside it and joins it when the next score is kept.</source>
+        <translation>Tabuľku najlepších skóre práve používala iná hra: toto skóre počká vedľa nej a pridá sa do nej, keď sa bude ukladať ďalšie skóre.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
+        <translation>Tabuľku najlepších skóre %1 zapísala novšia verzia hry Kryolana: zostane tak, ako je, a skóre sa do nej neukladajú.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTableDialog</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepšie skóre</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Poradie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Extra Life At</source>
+        <translation>Život navyše pri</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>No game has made the table yet.</source>
+        <translation>Do tabuľky sa zatiaľ nedostala žiadna hra.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Level 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Zivot</source>
+        <translation>Život</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Chose Level</source>
+        <translation>Vybrať level</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Obtiažnosť</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepšie skóre</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+</context>
+</TS>
