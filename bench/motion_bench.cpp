@@ -7,9 +7,9 @@
 //
 // Built with Google Benchmark natively; under emscripten, where there is none, a plain loop
 // times the same ticks and prints them:
-//   em++ -std=c++20 -O2 -fexceptions -I. bench/motion_bench.cpp engine/Motion.cpp \
-//       engine/GameEngine.cpp engine/LevelLoader.cpp engine/LevelDocument.cpp platform/*.cpp \
-//       -o motion_bench.js
+//   em++ -std=c++20 -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -I. bench/motion_bench.cpp \
+//       engine/Motion.cpp engine/GameEngine.cpp engine/LevelLoader.cpp engine/LevelDocument.cpp \
+//       platform/*.cpp -o motion_bench.js
 //   node --no-experimental-fetch motion_bench.js
 #include "engine/GameEngine.h"
 #include "platform/TBitmap.h"
