@@ -42,6 +42,11 @@ KRYOLANA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse libmpfr-dev
 )
+# What the web page needs: emscripten to build it (node-acorn for its JavaScript tools) and
+# Python's web server to serve it; its browser test drives Debian's chromium through
+# puppeteer-core from npm (Debian's npm package, unless the node installed brings its own).
+KRYOLANA_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+KRYOLANA_WEB_TEST_PACKAGES=(chromium nodejs)
 # What scripts/test-ports needs to build the engine's tests for arm64 and run them under
 # emulation, and to build them for WebAssembly and run them under node (node-acorn for
 # emscripten's JavaScript tools); googletest holds the sources of GoogleTest, built there for each.

@@ -220,21 +220,24 @@ void TForm1::ShowGameHelp() {
     flow_->OpenDialog([this] { ShowHelp(this, QDir::currentPath()); });
 }
 
-bool TForm1::KeepScore(const GameEnd& End) {
+// The dialogs are modal: the asking is over when they have closed.
+void TForm1::KeepScore(const GameEnd& End, std::function<void(bool)> Kept) {
     // The table ranks what a game earned: the points spent on lives were earned too.
     if (!EntersTable(End.Begun, End.Kept, End.Ended, End.Earned, scores_.Read())) {
-        return false;
+        Kept(false);
+        return;
     }
     const std::optional<QString> name =
         AskPlayerName(this, End.Earned, SuggestedName(settings_.LastName()));
     if (!name) {
-        return false;
+        Kept(false);
+        return;
     }
     settings_.SetLastName(*name);
     const ScoreStore::Added added =
         scores_.Add(NewScoreEntry(*name, End.Earned, End.Level, End.Threshold.value_or(0)));
     ShowScoreTable(this, added.Table, added.Place, scores_.TakeNote());
-    return true;
+    Kept(true);
 }
 
 void TForm1::Play(const std::string& FileName) {
