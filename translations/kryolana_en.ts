@@ -161,6 +161,10 @@ Final score: %1</translation>
         <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>LevelCheck</name>
@@ -233,10 +237,6 @@ Final score: %1</translation>
         <translation>enemy %1 starts at %2,%3, not wholly on the field: its picture of %4 by %5 fits from 0 to %6 across and 0 to %7 down</translation>
     </message>
     <message>
-        <source>enemy %1 flies straight along an edge (heading %2)</source>
-        <translation>enemy %1 flies straight along an edge (heading %2)</translation>
-    </message>
-    <message>
         <source>enemy %1 starts on the player, who starts at 200,200</source>
         <translation>enemy %1 starts on the player, who starts at 200,200</translation>
     </message>
@@ -304,6 +304,18 @@ Final score: %1</translation>
         <source>is not a regular file, so not a level file</source>
         <translation>is not a regular file, so not a level file</translation>
     </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its row, bouncing between two edges of the field</source>
+        <translation>enemy %1 flies straight (heading %2): it only ever goes back and forth along its row, bouncing between two edges of the field</translation>
+    </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its column, bouncing between two edges of the field</source>
+        <translation>enemy %1 flies straight (heading %2): it only ever goes back and forth along its column, bouncing between two edges of the field</translation>
+    </message>
+    <message>
+        <source>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</source>
+        <translation>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditor</name>
@@ -350,6 +362,14 @@ Final score: %1</translation>
     <message>
         <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
         <translation>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of the game&apos;s first level.</source>
+        <translation>A new level, with the pictures of the game&apos;s first level.</translation>
+    </message>
+    <message>
+        <source>This is one of the game&apos;s own levels, which stay as they are: to change it, save a copy into a level set of your own (Save As).</source>
+        <translation>This is one of the game&apos;s own levels, which stay as they are: to change it, save a copy into a level set of your own (Save As).</translation>
     </message>
 </context>
 <context>
@@ -561,6 +581,94 @@ Final score: %1</translation>
     <message>
         <source>S&amp;top</source>
         <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;New level set...</source>
+        <translation>&amp;New level set...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Import picture...</source>
+        <translation>&amp;Import picture...</translation>
+    </message>
+    <message>
+        <source>There is no folder %1. Make it a new level set? The game&apos;s intro, countdown pictures, sounds and pictures are copied in, so that the level can be saved and played (F5) at once.</source>
+        <translation>There is no folder %1. Make it a new level set? The game&apos;s intro, countdown pictures, sounds and pictures are copied in, so that the level can be saved and played (F5) at once.</translation>
+    </message>
+    <message>
+        <source>&amp;Make the set</source>
+        <translation>&amp;Make the set</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own files are not installed here, so a level set cannot be made from them.</source>
+        <translation>The game&apos;s own files are not installed here, so a level set cannot be made from them.</translation>
+    </message>
+    <message>
+        <source>mylevels</source>
+        <translation>mylevels</translation>
+    </message>
+    <message>
+        <source>Open a level</source>
+        <translation>Open a level</translation>
+    </message>
+    <message>
+        <source>Import a picture</source>
+        <translation>Import a picture</translation>
+    </message>
+    <message>
+        <source>Windows bitmaps (*.bmp *.BMP)</source>
+        <translation>Windows bitmaps (*.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can show: %2</source>
+        <translation>%1 is not a picture the game can show: %2</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a file named %1: rename the picture to import it.</source>
+        <translation>The level&apos;s folder already holds a file named %1: rename the picture to import it.</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Cannot copy %1: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1</source>
+        <translation>Imported %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</source>
+        <translation>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</translation>
+    </message>
+    <message>
+        <source>Kryolana level editor help</source>
+        <translation>Kryolana level editor help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

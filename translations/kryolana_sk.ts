@@ -161,6 +161,10 @@ Konečné skóre: %1</translation>
         <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Cieľ hry&lt;/h3&gt;&lt;p&gt;Tvoja postavička sleduje myš po hracej ploche. Zjedz všetko jedlo, za ktoré dostaneš body, a vyhýbaj sa nepriateľom: zásah ťa stojí život a ešte sekundu po ňom ťa nič nezasiahne. Každý level sa začína trojsekundovým odpočítavaním. Vždy, keď tvoje body dosiahnu číslo v poli Obtiažnosť, toto číslo sa z nich odpočíta a dostaneš život navyše. Keď level vyčistíš, začne sa ďalší.&lt;/p&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hra od levelu 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaviť hru a pokračovať&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zapnúť alebo vypnúť zvuk&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tento pomocník&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P a M fungujú všade okrem poľa s poznámkami (memo), kde sa píšu. Tlačidlo vedľa poľa s číslom levelu spustí level s týmto číslom, na tréning.&lt;/p&gt;&lt;h3&gt;Pauza&lt;/h3&gt;&lt;p&gt;Hra sa pozastaví, keď stlačíš P alebo Pause alebo sa prepneš do iného okna: plocha zastane a ukáže oznam. Pokračuješ ďalším stlačením P alebo Pause, alebo kliknutím na plochu.&lt;/p&gt;&lt;h3&gt;Najlepšie skóre&lt;/h3&gt;&lt;p&gt;Hra začatá tlačidlom Nová hra a dohraná do konca, stratou posledného života alebo prejdením posledného levelu, sa dostane medzi desať najlepších hier svojich levelov, ak má dosť bodov.&lt;/p&gt;&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;&lt;p&gt;Level je textový súbor &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; je úvod, &lt;tt&gt;level1.txt&lt;/tt&gt; prvý level a hra pokračuje ďalším číslom, kým nejaké je. Jeho riadky sú: obrázok pozadia; počet kúskov jedla; obrázok jedla; obrázok hráča; obrázok nepriateľa; počet nepriateľov; potom pre každého nepriateľa riadok s jeho x, y (0 až 400), smerom v stupňoch (0 hore, 90 vpravo) a rýchlosťou v pixeloch za takt. Obrázky sú bitmapy Windows (.bmp) s menami vzhľadom na priečinok; farba ľavého dolného pixelu postavičky je priehľadná. &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;tt&gt;kryolana --edit SÚBOR&lt;/tt&gt; otvorí editor levelov na leveli, novom či starom: kliknutím do poľa pridáte nepriateľa, ťahaním ho presuniete, ťahaním jeho úchytky ho otočíte a klávesom F5 si level zahráte. Viac povie jeho vlastný F1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>LevelCheck</name>
@@ -233,10 +237,6 @@ Konečné skóre: %1</translation>
         <translation>nepriateľ %1 začína na %2,%3, nie celý na ploche: jeho obrázok %4 na %5 sa zmestí od 0 do %6 vodorovne a od 0 do %7 zvisle</translation>
     </message>
     <message>
-        <source>enemy %1 flies straight along an edge (heading %2)</source>
-        <translation>nepriateľ %1 letí rovno pozdĺž okraja (smer %2)</translation>
-    </message>
-    <message>
         <source>enemy %1 starts on the player, who starts at 200,200</source>
         <translation>nepriateľ %1 začína na hráčovi, ktorý začína na 200,200</translation>
     </message>
@@ -304,6 +304,18 @@ Konečné skóre: %1</translation>
         <source>is not a regular file, so not a level file</source>
         <translation>nie je obyčajný súbor, takže ani súbor levelu</translation>
     </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its row, bouncing between two edges of the field</source>
+        <translation>nepriateľ %1 letí rovno (smer %2): len sa pohybuje tam a späť po svojom riadku a odráža sa medzi dvoma okrajmi poľa</translation>
+    </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its column, bouncing between two edges of the field</source>
+        <translation>nepriateľ %1 letí rovno (smer %2): len sa pohybuje tam a späť po svojom stĺpci a odráža sa medzi dvoma okrajmi poľa</translation>
+    </message>
+    <message>
+        <source>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</source>
+        <translation>nepriateľ %1 dosiahne štart hráča (200,200) %2 s po začiatku hry, hneď po odpočítavaní: hráč, ktorý sa ešte nepohol, príde o život</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditor</name>
@@ -350,6 +362,14 @@ Konečné skóre: %1</translation>
     <message>
         <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
         <translation>Uloženie zapíše tento súbor nanovo, jednu položku na riadok: poznámky za číslami, prázdne riadky a všetko za posledným nepriateľom sa nezachovajú.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of the game&apos;s first level.</source>
+        <translation>Nový level s obrázkami prvého levelu hry.</translation>
+    </message>
+    <message>
+        <source>This is one of the game&apos;s own levels, which stay as they are: to change it, save a copy into a level set of your own (Save As).</source>
+        <translation>Toto je jeden z vlastných levelov hry, ktoré zostávajú, aké sú: ak ho chcete zmeniť, uložte si kópiu do vlastnej sady levelov (Uložiť ako).</translation>
     </message>
 </context>
 <context>
@@ -561,6 +581,94 @@ Konečné skóre: %1</translation>
     <message>
         <source>S&amp;top</source>
         <translation>Zas&amp;taviť</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;cník</translation>
+    </message>
+    <message>
+        <source>&amp;New level set...</source>
+        <translation>&amp;Nová sada levelov...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otvoriť...</translation>
+    </message>
+    <message>
+        <source>&amp;Import picture...</source>
+        <translation>&amp;Importovať obrázok...</translation>
+    </message>
+    <message>
+        <source>There is no folder %1. Make it a new level set? The game&apos;s intro, countdown pictures, sounds and pictures are copied in, so that the level can be saved and played (F5) at once.</source>
+        <translation>Priečinok %1 neexistuje. Vytvoriť z neho novú sadu levelov? Skopíruje sa doň úvod hry, obrázky odpočítavania, zvuky a obrázky, aby sa level dal hneď uložiť a zahrať (F5).</translation>
+    </message>
+    <message>
+        <source>&amp;Make the set</source>
+        <translation>&amp;Vytvoriť sadu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own files are not installed here, so a level set cannot be made from them.</source>
+        <translation>Vlastné súbory hry tu nie sú nainštalované, takže sa z nich sada levelov nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>mylevels</source>
+        <translation>mojelevely</translation>
+    </message>
+    <message>
+        <source>Open a level</source>
+        <translation>Otvoriť level</translation>
+    </message>
+    <message>
+        <source>Import a picture</source>
+        <translation>Importovať obrázok</translation>
+    </message>
+    <message>
+        <source>Windows bitmaps (*.bmp *.BMP)</source>
+        <translation>Bitmapy Windows (*.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can show: %2</source>
+        <translation>%1 nie je obrázok, ktorý hra vie zobraziť: %2</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a file named %1: rename the picture to import it.</source>
+        <translation>V priečinku levelu už je súbor s názvom %1: ak chcete obrázok importovať, premenujte ho.</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1 sa nedá skopírovať: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1</source>
+        <translation>Importovaný %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Nahradiť</translation>
+    </message>
+    <message>
+        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</source>
+        <translation>Level je textový súbor levelN.txt v priečinku s levelmi, jeho obrázky ležia vedľa neho. Pole ho ukazuje tak, ako ho ukáže hra: kliknutím pridáte nepriateľa, ťahaním nepriateľa ho presuniete, ťahaním jeho úchytky otočíte jeho smer (0 hore, 90 doprava). Hrubá žltá čiara je dráha vybraného nepriateľa na najbližších päť sekúnd, tenké čiary dráhy ostatných na dve sekundy. Červený krúžok označuje nepriateľa, na ktorého kontrola upozorňuje; zoznam vedľa poľa hovorí prečo a kliknutím naň ho vyberiete.
+
+Klávesy: Ctrl+Z späť a Ctrl+Shift+Z znova (aj počas písania čísla), Ctrl+S uložiť, F5 uložiť a zahrať level v hre, Delete odstrániť vybraného nepriateľa, Ctrl+Q koniec. Alt a podčiarknuté písmeno prejde do poľa.
+
+Každý level sa začína trojsekundovým odpočítavaním a hráč stojí na 200,200, kým sa myš nepohne: nepriateľ, ktorý sa na toto miesto dostane v prvých sekundách hry, hneď stojí život, a preto naň kontrola upozorní.
+
+Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený za názvom) a obrázky odpočítavania cas1.bmp až cas3.bmp. kryolana --check SÚBOR skontroluje level bez hrania.</translation>
+    </message>
+    <message>
+        <source>Kryolana level editor help</source>
+        <translation>Pomocník editora levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomo&amp;cník</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
         return QProcess::startDetached(Program, Arguments);
     };
 
-    QAction* help = menuBar()->addMenu(tr("&Help"))->addAction(tr("&Help"));
+    QAction* help = menuBar()->addMenu(tr("Help"))->addAction(tr("&Help"));
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &LevelEditorWindow::ShowHelp);
     watcher_ = new QFileSystemWatcher(this);
