@@ -317,11 +317,15 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
         return level;
     }
     const std::string bareName = fs::path(FileName).filename().string();
+    // Another level's pictures, each in its role.
+    const auto takePictures = [&level](const LevelDocument& From) {
+        level.Document.Background = From.Background;
+        level.Document.Food = From.Food;
+        level.Document.Player = From.Player;
+        level.Document.Enemy = From.Enemy;
+    };
     if (const std::optional<FolderLevel> latest = LatestLevel(Folder, bareName)) {
-        level.Document.Background = latest->Document.Background;
-        level.Document.Food = latest->Document.Food;
-        level.Document.Player = latest->Document.Player;
-        level.Document.Enemy = latest->Document.Enemy;
+        takePictures(latest->Document);
         level.Note =
             Said(GameWords("LevelEditor", "A new level, with the pictures of %1."), {latest->Name});
         return level;
@@ -330,21 +334,15 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
     if (!GameFolder.empty()) {
         const LevelReading first = ReadLevelFile(InFolder(GameFolder, "level1.txt"));
         if (!first.Failure && PicturesThere(Folder, first.Document)) {
-            level.Document.Background = first.Document.Background;
-            level.Document.Food = first.Document.Food;
-            level.Document.Player = first.Document.Player;
-            level.Document.Enemy = first.Document.Enemy;
-            level.Note = Said(
-                GameWords("LevelEditor", "A new level, with the pictures of the game's first level."));
+            takePictures(first.Document);
+            level.Note = Said(GameWords(
+                "LevelEditor", "A new level, with the pictures of the game's first level."));
             return level;
         }
     }
     // Else the intro's pictures, which are at least all there.
     if (const std::optional<FolderLevel> intro = LatestLevel(Folder, bareName, true)) {
-        level.Document.Background = intro->Document.Background;
-        level.Document.Food = intro->Document.Food;
-        level.Document.Player = intro->Document.Player;
-        level.Document.Enemy = intro->Document.Enemy;
+        takePictures(intro->Document);
         level.Note =
             Said(GameWords("LevelEditor", "A new level, with the pictures of %1."), {intro->Name});
         return level;
