@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -56,27 +57,55 @@ const char* const VersionText =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// Qt's parser writes these in its own words: the game's translations carry them, so that
+// --help reads whole in the player's language, which Qt's own translations may not cover.
+[[maybe_unused]] constexpr std::array ParserWords = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+};
+
+// The command line's words in the player's language.
+QString Said(const char* Words) {
+    return QCoreApplication::translate("CommandLine", Words);
+}
+
+// Says on the error stream what is wrong with Where, a file or a folder named on the command
+// line.
+void SayWrong(const std::string& Where, const QString& What) {
+    std::cerr << "kryolana: " << VisibleText(Where) << ": " << What.toStdString() << "\n";
+}
+
 // Whether Folder is a folder of levels the game can play; false after saying what is wrong.
 bool IsLevelFolder(const std::string& Folder) {
-    const auto wrong = [&](const std::string& What) {
-        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What << "\n";
+    const auto wrong = [&](const QString& What) {
+        SayWrong(Folder, What);
         return false;
     };
     std::error_code error;
     const bool folder = std::filesystem::is_directory(Folder, error);
     if (error && error != std::errc::no_such_file_or_directory &&
         error != std::errc::not_a_directory) {
-        return wrong("cannot be reached: " + error.message());
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be reached: %1"))
+                         .arg(QString::fromLocal8Bit(error.message())));
     }
     if (!folder) {
-        return wrong("no such folder");
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "no such folder")));
     }
     // The superuser may read every folder; anyone else is told why the levels cannot be seen.
     if (access(Folder.c_str(), R_OK | X_OK) != 0) {
-        return wrong("cannot be read: " + std::string(std::strerror(errno)));
+        return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be read: %1"))
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (!LevelSet(Folder).Has(LevelSet::Intro)) {
-        return wrong("no " + LevelSet::Intro + " here, so no levels to play");
+        return wrong(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "no level0.txt here, so no levels to play")));
     }
     return true;
 }
@@ -94,14 +123,14 @@ std::optional<LevelSet> OpenPack(const std::string& Path) {
     try {
         LevelSet pack = LevelSet::At(Whole(Path));
         if (!pack.Has(LevelSet::Intro)) {
-            std::cerr << "kryolana: " << VisibleText(Path) << ": no " << LevelSet::Intro
-                      << " in this pack, so no levels to play\n";
+            SayWrong(Path, Said(QT_TRANSLATE_NOOP("CommandLine",
+                                                  "no level0.txt in this pack, so no levels to play")));
             return std::nullopt;
         }
         return pack;
     } catch (const EPackError& error) {
-        std::cerr << "kryolana: " << VisibleText(Path) << ": cannot be played: " << error.Message()
-                  << "\n";
+        SayWrong(Path, Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
+                           .arg(QString::fromStdString(error.Message())));
         return std::nullopt;
     }
 }
@@ -145,34 +174,38 @@ std::vector<std::string> PlainArguments(int Count, char** Values) {
 
 // The options, and what each answers.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // Count and Values are the program's arguments as the application holds them.
     CommandLine(int& Count, char** Values)
         : count_(Count), values_(Values), help_(parser_.addHelpOption()),
           version_(parser_.addVersionOption()),
-          check_("check", "Check the level files FILE... the way the game loads them, and play "
-                          "nothing: one line for each, OK or the error, then the warnings. A "
-                          "FOLDER is checked as a whole set of levels, ending with a summary."),
-          edit_("edit", "Edit the level FILE in the level editor; a new file starts from the "
-                        "pictures in its folder."),
-          play_("play", "Play the level FILE at once: the game plays the levels of FILE's "
-                        "folder, starting with this one."),
-          pack_("pack", "Pack the set of levels in FOLDER into one file to share, PACK, or "
-                        "FOLDER.kryolana beside it: its levels and exactly the pictures and "
-                        "sounds they use, once the set is checked.") {
+          check_("check", tr("Check the level files FILE... the way the game loads them, and "
+                             "play nothing: one line for each, OK or the error, then the "
+                             "warnings. A FOLDER is checked as a whole set of levels, ending "
+                             "with a summary.")),
+          edit_("edit", tr("Edit the level FILE in the level editor; a new file starts from the "
+                           "pictures in its folder.")),
+          play_("play", tr("Play the level FILE at once: the game plays the levels of FILE's "
+                           "folder, starting with this one.")),
+          pack_("pack", tr("Pack the set of levels in FOLDER into one file to share, PACK, or "
+                           "FOLDER.kryolana beside it: its levels and exactly the pictures and "
+                           "sounds they use, once the set is checked.")) {
         parser_.setApplicationDescription(
-            "Kryolana, a small arcade game: eat the food, dodge the ice.\n"
-            "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-            "and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;\n"
-            "kryolana --check FILE... checks level files or folders;\n"
-            "kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.");
+            tr("Kryolana, a small arcade game: eat the food, dodge the ice.\n"
+               "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
+               "and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;\n"
+               "kryolana --check FILE... checks level files or folders;\n"
+               "kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack."));
         parser_.addOption(check_);
         parser_.addOption(edit_);
         parser_.addOption(play_);
         parser_.addOption(pack_);
         parser_.addPositionalArgument(
-            "FOLDER", "A folder of levels to play, with level0.txt, or a pack of one.",
-            "[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]");
+            tr("FOLDER"), tr("A folder of levels to play, with level0.txt, or a pack of one."),
+            tr("[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER "
+               "[PACK]]"));
     }
 
     bool Parse(const QStringList& Arguments) {
@@ -195,8 +228,11 @@ public:
         if (ours.isEmpty()) {
             return !parser_.unknownOptionNames().isEmpty();
         }
-        error_ = ours.size() == 1 ? QString("Unknown option '%1'.").arg(ours.front())
-                                  : QString("Unknown options: %1.").arg(ours.join(", "));
+        error_ = ours.size() == 1
+                     ? QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+                           .arg(ours.front())
+                     : QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+                           .arg(ours.join(QStringLiteral(", ")));
         return false;
     }
 
@@ -206,9 +242,12 @@ public:
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
             QString text = parser_.helpText();
-            const QString usage = "Usage: " + QCoreApplication::arguments().constFirst();
-            if (text.startsWith(usage)) {
-                text.replace(0, usage.size(), "Usage: kryolana");
+            const auto usage = [](const QString& Command) {
+                return QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(Command);
+            };
+            const QString given = usage(QCoreApplication::arguments().constFirst());
+            if (text.startsWith(given)) {
+                text.replace(0, given.size(), usage(QStringLiteral("kryolana")));
             }
             std::cout << text.toStdString();
             return 0;
@@ -220,7 +259,8 @@ public:
         const std::vector<std::string> positional = Positional();
         const bool window = parser_.isSet(edit_) || parser_.isSet(play_);
         if (parser_.isSet(check_) && window) {
-            std::cerr << "kryolana: --check goes with neither --edit nor --play\n";
+            std::cerr << "kryolana: "
+                      << tr("--check goes with neither --edit nor --play").toStdString() << "\n";
             return UsageError;
         }
         if (parser_.isSet(pack_)) {
@@ -235,12 +275,17 @@ public:
         }
         if (window) {
             if (positional.size() != 1 || (parser_.isSet(edit_) && parser_.isSet(play_))) {
-                std::cerr << "kryolana: --edit and --play take one level file and nothing else\n";
+                std::cerr
+                    << "kryolana: "
+                    << tr("--edit and --play take one level file and nothing else").toStdString()
+                    << "\n";
                 return UsageError;
             }
             const std::string& file = positional.front();
             if (file.empty()) {
-                std::cerr << "kryolana: --edit and --play need the name of a level file\n";
+                std::cerr << "kryolana: "
+                          << tr("--edit and --play need the name of a level file").toStdString()
+                          << "\n";
                 return UsageError;
             }
             if (parser_.isSet(edit_)) {
@@ -251,7 +296,7 @@ public:
             return Play(file, Window);
         }
         if (positional.size() > 1) {
-            std::cerr << "kryolana: one folder of levels at most\n";
+            std::cerr << "kryolana: " << tr("one folder of levels at most").toStdString() << "\n";
             return UsageError;
         }
         if (positional.empty()) {
@@ -305,8 +350,9 @@ private:
 
 // The level's folder is the set played, and the level is chosen by its number.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
-    if (const std::string why = WhyNotPlayable(File); !why.empty()) {
-        std::cerr << "kryolana: " << VisibleText(File) << ": " << why << "\n";
+    if (const GameText why = WhyNotPlayable(File); !why.Template.empty()) {
+        std::cerr << "kryolana: " << VisibleText(File) << ": " << FlowText(why).toStdString()
+                  << "\n";
         return UsageError;
     }
     const std::filesystem::path level(File);
@@ -327,42 +373,57 @@ bool Report(const std::string& Shown, const LevelCheckResult& Result) {
         return Line > 0 ? Shown + ":" + std::to_string(Line) + ": " : Shown + ": ";
     };
     if (Result.Loaded) {
-        std::cout << Shown << ": OK\n";
+        std::cout << Shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "OK")).toStdString()
+                  << "\n";
     } else {
-        std::cout << where(Result.Failure.Line) << Result.Failure.Text << "\n";
+        std::cout << where(Result.Failure.Line) << FlowText(Result.Failure.Text).toStdString()
+                  << "\n";
     }
     for (const LevelFinding& warning : Result.Warnings) {
-        std::cout << where(warning.Line) << "warning: " << warning.Text << "\n";
+        std::cout << where(warning.Line)
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
+                  << FlowText(warning.Text).toStdString() << "\n";
     }
     return Result.Loaded;
 }
 
-std::string Plural(int Count, const std::string& Word) {
-    return std::to_string(Count) + " " + Word + (Count == 1 ? "" : "s");
-}
-
 // The whole set at Where: what it lacks, each of its levels, and a line to sum it up.
-bool ReportSet(const std::string& Where, const LevelSetCheck& check) {
+bool ReportSet(const std::string& Where, const LevelSetCheck& Check) {
     const std::string shown = VisibleText(Where);
-    for (const LevelFinding& error : check.Errors) {
-        std::cout << shown << ": error: " << error.Text << "\n";
+    for (const LevelFinding& error : Check.Errors) {
+        std::cout << shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "error: ")).toStdString()
+                  << FlowText(error.Text).toStdString() << "\n";
     }
-    for (const LevelSetCheck::Level& level : check.Levels) {
+    for (const LevelSetCheck::Level& level : Check.Levels) {
         Report(VisibleText((std::filesystem::path(Where) / level.Name).string()), level.Result);
     }
-    for (const LevelFinding& warning : check.Warnings) {
-        std::cout << shown << ": warning: " << warning.Text << "\n";
+    for (const LevelFinding& warning : Check.Warnings) {
+        std::cout << shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
+                  << FlowText(warning.Text).toStdString() << "\n";
     }
-    std::cout << shown << ": " << Plural(check.Playable, "level") << " playable of " << check.Chain
-              << " in a game, " << Plural(check.ErrorCount(), "error") << ", "
-              << Plural(check.WarningCount(), "warning") << "\n";
-    return check.ErrorCount() == 0;
+    std::cout << shown << ": "
+              << QCoreApplication::translate("CommandLine",
+                                             "%n level(s) playable of %1 in a game", nullptr,
+                                             Check.Playable)
+                     .arg(Check.Chain)
+                     .toStdString()
+              << ", "
+              << QCoreApplication::translate("CommandLine", "%n error(s)", nullptr,
+                                             Check.ErrorCount())
+                     .toStdString()
+              << ", "
+              << QCoreApplication::translate("CommandLine", "%n warning(s)", nullptr,
+                                             Check.WarningCount())
+                     .toStdString()
+              << "\n";
+    return Check.ErrorCount() == 0;
 }
 
 // Each level file as the game loads it; each folder as a whole set.
 int CommandLine::Check(const std::vector<std::string>& Files) {
     if (Files.empty()) {
-        std::cerr << "kryolana: --check needs the level files or folders to check\n";
+        std::cerr << "kryolana: "
+                  << tr("--check needs the level files or folders to check").toStdString() << "\n";
         return UsageError;
     }
     int status = 0;
@@ -375,7 +436,10 @@ int CommandLine::Check(const std::vector<std::string>& Files) {
             try {
                 good = ReportSet(file, CheckLevelSet(LevelSet::At(file)));
             } catch (const EPackError& refused) {
-                std::cout << VisibleText(file) << ": cannot be played: " << refused.Message()
+                std::cout << VisibleText(file) << ": "
+                          << Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
+                                 .arg(QString::fromStdString(refused.Message()))
+                                 .toStdString()
                           << "\n";
             }
         } else {
@@ -390,8 +454,10 @@ int CommandLine::Check(const std::vector<std::string>& Files) {
 // folder beside it; the set is checked first, and the pack after it is written.
 int CommandLine::Pack(const std::vector<std::string>& Arguments) {
     if (Arguments.empty() || Arguments.size() > 2) {
-        std::cerr << "kryolana: --pack takes a folder of levels and, if wanted, the pack to "
-                     "write\n";
+        std::cerr << "kryolana: "
+                  << tr("--pack takes a folder of levels and, if wanted, the pack to write")
+                         .toStdString()
+                  << "\n";
         return UsageError;
     }
     const std::string& folder = Arguments[0];
@@ -400,24 +466,22 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
     }
     std::string target = Arguments.size() == 2 ? Arguments[1] : Whole(folder) + PackExtension;
     if (!IsPackName(target)) {
-        std::cerr << "kryolana: " << VisibleText(target) << ": a pack's name ends in "
-                  << PackExtension << "\n";
+        SayWrong(target, tr("a pack's name ends in %1").arg(QString::fromStdString(PackExtension)));
         return UsageError;
     }
     const LevelSet set(folder);
     const LevelSetCheck check = CheckLevelSet(set);
     if (check.ErrorCount() > 0) {
         ReportSet(folder, check);
-        std::cerr << "kryolana: " << VisibleText(folder)
-                  << ": not packed: the set would not play\n";
+        SayWrong(folder, tr("not packed: the set would not play"));
         return 1;
     }
     const PackContents contents = ContentsOfPack(set, check);
     if (!contents.Refusals.empty()) {
-        for (const std::string& refusal : contents.Refusals) {
-            std::cerr << "kryolana: " << VisibleText(folder) << ": " << refusal << "\n";
+        for (const GameText& refusal : contents.Refusals) {
+            SayWrong(folder, FlowText(refusal));
         }
-        std::cerr << "kryolana: " << VisibleText(folder) << ": not packed\n";
+        SayWrong(folder, tr("not packed"));
         return 1;
     }
     try {
@@ -426,23 +490,25 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
         if (packed.ErrorCount() > 0 || packed.Chain != check.Chain) {
             ReportSet(target, packed);
             std::filesystem::remove(target);
-            std::cerr << "kryolana: " << VisibleText(target)
-                      << ": the pack would not play as its folder "
-                         "does, so it is not kept\n";
+            SayWrong(target, tr("the pack would not play as its folder does, so it is not kept"));
             return 1;
         }
     } catch (const EPackError& error) {
-        std::cerr << "kryolana: " << VisibleText(target) << ": " << error.Message() << "\n";
+        SayWrong(target, QString::fromStdString(error.Message()));
         return 1;
     }
-    std::cout << VisibleText(target) << ": " << Plural(check.Chain, "level") << " and "
-              << Plural(int(contents.Files.size()), "file") << " packed\n";
+    std::cout << VisibleText(target) << ": "
+              << tr("%n level(s)", nullptr, check.Chain).toStdString() << ", "
+              << tr("%n file(s) packed", nullptr, int(contents.Files.size())).toStdString()
+              << "\n";
     return 0;
 }
 
 int Refuse(const CommandLine& Line) {
-    std::cerr << "kryolana: " << Line.ErrorText().toStdString()
-              << "\nkryolana --help lists what it takes.\n";
+    std::cerr << "kryolana: " << Line.ErrorText().toStdString() << "\n"
+              << Said(QT_TRANSLATE_NOOP("CommandLine", "kryolana --help lists what it takes."))
+                     .toStdString()
+              << "\n";
     return UsageError;
 }
 
@@ -484,6 +550,7 @@ int main(int argc, char* argv[]) {
     {
         QCoreApplication core(argc, argv);
         NameTheApplication();
+        InstallTranslator(core);
         CommandLine commandLine(argc, argv);
         if (commandLine.Parse(QCoreApplication::arguments())) {
             if (const std::optional<int> status = commandLine.Follow(wanted)) {
@@ -493,18 +560,24 @@ int main(int argc, char* argv[]) {
         } else if (!commandLine.LeftForTheWindowSystem(QCoreApplication::arguments())) {
             return Refuse(commandLine);
         }
+        if (!DisplayAvailable(argc, argv)) {
+            std::cerr << "kryolana: "
+                      << Said(QT_TRANSLATE_NOOP("CommandLine",
+                                                "there is no display to open the window on "
+                                                "(neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                                "--check, --help and --version need none"))
+                             .toStdString()
+                      << "\n";
+            return UsageError;
+        }
     }
 
     // On a dense screen the field grows by whole pixels, never by a blurring fraction.
-    if (!DisplayAvailable(argc, argv)) {
-        std::cerr << "kryolana: there is no display to open the window on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set); --check, --help and --version need none\n";
-        return UsageError;
-    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     NameTheApplication();
+    InstallTranslator(application);
     if (!followed) {
         CommandLine commandLine(argc, argv);
         if (!commandLine.Parse(QApplication::arguments())) {
@@ -514,11 +587,10 @@ int main(int argc, char* argv[]) {
             return *status;
         }
     }
-    InstallTranslator(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
-        LevelEditorWindow editor(wanted.EditFile);
+        LevelEditorWindow editor(wanted.EditFile, nullptr, InstalledLevelFolder());
         editor.show();
         return QApplication::exec();
     }

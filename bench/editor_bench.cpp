@@ -4,10 +4,13 @@
 // from the level, draws it, flies the paths of every enemy over the next five seconds by the
 // game's own tick, paints them over the scene, and checks the level as it stands. Here with
 // 100 enemies (far more than a level has), each part alone and the whole redraw; a frame of
-// a 60 Hz screen is 16.7 ms.
+// a 60 Hz screen is 16.7 ms. Then what the author meets at the edges: the files read per move
+// of a drag in the window (counted by the kernel), a level of 10,000 enemies opened and
+// edited, and a new level made in a folder of 3,000 levels.
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelDocument.h"
+#include "engine/LevelEditor.h"
 #include "engine/LevelPreview.h"
 #include "platform/TCanvas.h"
 #include "tests/support/BmpFile.h"
@@ -15,12 +18,16 @@
 #include "ui/editor/EditorField.h"
 #include "ui/editor/LevelEditorWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,8 +153,103 @@ void WholeRedraw(benchmark::State& State) {
     }
 }
 
+// The read calls the process has made so far, as the kernel counts them: any file read shows.
+double ReadCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value) {
+        if (key == "syscr:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+void Mouse(QWidget* Field, QEvent::Type Type, QPoint At) {
+    QMouseEvent event(Type, QPointF(At), Field->mapToGlobal(QPointF(At)),
+                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(Field, &event);
+}
+
+void Save(const LevelDocument& Level, const std::string& Name) {
+    std::ofstream(Name, std::ios::binary) << WriteLevel(Level);
+}
+
+// One enemy among 100 dragged in the editor's window: the time and the read calls per move.
+void DragInTheWindow(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    Save(HundredEnemies(), "level1.txt");
+    LevelEditorWindow window("level1.txt");
+    const auto& first = window.Editor().Document().Enemies[0];
+    const QPoint grip(first.X + 5, first.Y + 5);
+    Mouse(window.field, QEvent::MouseButtonPress, grip);
+    double reads = 0;
+    int move = 0;
+    for (auto _ : State) {
+        const double before = ReadCalls();
+        Mouse(window.field, QEvent::MouseMove, QPoint(10 + move++ % 300, grip.y()));
+        reads += ReadCalls() - before;
+    }
+    Mouse(window.field, QEvent::MouseButtonRelease, grip);
+    State.counters["reads/move"] = reads / double(State.iterations());
+}
+
+LevelDocument ManyEnemies(int Count) {
+    LevelDocument level = HundredEnemies();
+    level.Enemies.clear();
+    for (int i = 0; i < Count; ++i) {
+        level.Enemies.push_back({(i * 97) % 380, (i * 61) % 380, (i * 37) % 360 + 1, 1 + i % 4});
+    }
+    return level;
+}
+
+// A level of 10,000 enemies, the most a level holds, opened in the window.
+void OpenTenThousand(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    Save(ManyEnemies(MaxSprites), "level1.txt");
+    for (auto _ : State) {
+        LevelEditorWindow window("level1.txt");
+        benchmark::DoNotOptimize(window.Check().Loaded);
+    }
+}
+
+// One typed number in that level, as the author types it: the edit and the whole view after.
+void EditTenThousand(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    Save(ManyEnemies(MaxSprites), "level1.txt");
+    LevelEditorWindow window("level1.txt");
+    window.enemyList->setCurrentRow(5000);
+    int value = 0;
+    for (auto _ : State) {
+        window.speedBox->setValue(1 + value++ % 4);
+    }
+}
+
+// A new level in a folder of 3,000 levels: what it takes from the folder's last level.
+void NewLevelAmongThousands(benchmark::State& State) {
+    TempDir folder;
+    WritePictures();
+    for (int i = 1; i <= 3000; ++i) {
+        Save(ManyEnemies(3), "level" + std::to_string(i) + ".txt");
+    }
+    for (auto _ : State) {
+        LevelEditor editor("level3001.txt");
+        benchmark::DoNotOptimize(editor.Document());
+    }
+}
+
 } // namespace
 
+BENCHMARK(DragInTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTenThousand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(EditTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(NewLevelAmongThousands)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FlightPathsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlightPathsDragging)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintedPaths)->Unit(benchmark::kMillisecond);
@@ -156,9 +258,9 @@ BENCHMARK(SceneRebuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeRedraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
-    // QPainter's text and path drawing wants an application of the GUI kind, no display.
+    // The window and QPainter's drawing want an application of the widgets kind, no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nWholeRedraw is the time per redraw while dragging one of %d enemies, paths "

@@ -63,7 +63,7 @@ constexpr int CountdownPollMs = 50;
 // ---------------------------------------------------------------------------------- the game
 
 // Boxes that never block: the run goes on, and the texts are counted in the figures.
-class NotedBoxes : public MessageBoxes {
+class NotedBoxes : public ModalBoxes {
 public:
     void Message(const GameText& Text) override { noted.push_back(Text.Composed()); }
     void Error(const std::string& Text) override {

@@ -9,31 +9,32 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
 
 constexpr std::int32_t StartingLives = 3;
 
-// The game's words, as the window is handed them; the window's translation knows them all.
-const char* const Title = "Kryolana";
-const char* const LevelCaption = "Level %1";
-const char* const PauseNote = "Paused - click to go on";
-const char* const NoSuchLevel = "Zadany level neexistuje!!!";
-const char* const LevelCompleted = "Level Completed!!!";
+// The game's words, as the window is handed them to translate.
+const char* const Title = GameWords("GameFlow", "Kryolana");
+const char* const LevelCaption = GameWords("GameFlow", "Level %1");
+const char* const PauseNote = GameWords("GameFlow", "Paused - click to go on");
+const char* const NoSuchLevel = GameWords("GameFlow", "Zadany level neexistuje!!!");
+const char* const LevelCompleted = GameWords("GameFlow", "Level Completed!!!");
 // The points follow the last line directly.
-const char* const AllLevelsCleared =
-    "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1";
-const char* const PointsNote = "Final score: %1";
-const char* const IntroNote = "New Game starts a game";
-const char* const GameOverNote = "Game over\nFinal score: %1";
-const char* const GameOverKeptNote = "Game over";
+const char* const AllLevelsCleared = GameWords(
+    "GameFlow", "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\nTvoje skore je:%1");
+const char* const PointsNote = GameWords("GameFlow", "Final score: %1");
+const char* const IntroNote = GameWords("GameFlow", "New Game starts a game");
+const char* const GameOverNote = GameWords("GameFlow", "Game over\nFinal score: %1");
+const char* const GameOverKeptNote = GameWords("GameFlow", "Game over");
 const char* const ThresholdChangedNote =
-    "Practice, not in the high scores: the extra-life threshold changed during the game.\n"
-    "Final score: %1";
+    GameWords("GameFlow", "Practice, not in the high scores: the extra-life threshold changed "
+                          "during the game.\nFinal score: %1");
 const char* const ThresholdNotPositiveNote =
-    "Practice, not in the high scores: the extra-life threshold was not a number above 0.\n"
-    "Final score: %1";
+    GameWords("GameFlow", "Practice, not in the high scores: the extra-life threshold was not "
+                          "a number above 0.\nFinal score: %1");
 
 // Points, lives and level numbers wrap around in 32 bits, as the game's integers always have.
 std::int32_t WrappingAdd(std::int32_t A, std::int64_t B) {
@@ -66,44 +67,74 @@ template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
         return;
     }
     if (How == Report::AfterTheTick) {
-        with_.Window.AfterThisEvent([this, How, message] { ShowError(How, *message); });
+        // A click may come between the tick and its box and start another level: the failure
+        // of the level that was left is not shown over the new one.
+        with_.Window.AfterThisEvent([this, How, message = *message, started = levelsStarted_] {
+            if (started == levelsStarted_) {
+                ShowError(How, message);
+            }
+        });
     } else {
         ShowError(How, *message);
     }
 }
 
-void GameFlow::ShowError(Report How, const std::string& Message) {
+void GameFlow::ShowError(Report How, const std::string& Message, std::function<void()> Then) {
+    const auto goOn = [&Then] {
+        if (Then) {
+            Then();
+        }
+    };
     // One error box at a time: a failure while one is open (a tick that fails again and
     // again behind it) is not shown a second time.
-    if (errorBoxOpen_) {
-        return;
-    }
-    if (How == Report::AfterTheTick && !shownErrors_.insert(Message).second) {
+    if (errorBoxOpen_ || (How == Report::AfterTheTick && !shownErrors_.insert(Message).second)) {
+        goOn();
         return;
     }
     errorBoxOpen_ = true;
     try {
-        OpenBox([&] { with_.Boxes.Error(ErrorBoxText(Message)); });
+        OpenBox([this, &Message](
+                    Closer Closed) { with_.Boxes.Error(ErrorBoxText(Message), std::move(Closed)); },
+                [this, Then] {
+                    errorBoxOpen_ = false;
+                    if (Then) {
+                        Then();
+                    }
+                });
     } catch (...) {
         // A box that cannot be shown leaves the game running all the same.
+        errorBoxOpen_ = false;
+        goOn();
     }
-    errorBoxOpen_ = false;
 }
 
 // An open box shows its own pointer and puts back the one of before when it closes: what the
 // game does to the pointer meanwhile (a pause, say) waits until then, or it would take the
-// box's pointer away.
-template <typename Show> void GameFlow::OpenBox(Show&& Box) {
-    struct Closing {
-        GameFlow& flow;
-        ~Closing() {
-            --flow.boxesOpen_;
-            flow.UpdatePointer();
-        }
-    };
+// box's pointer away. Box opens the box and hands it the step that closes it; once closed, the
+// flow goes on with AfterClosing, as an event of its own. A box that fails to open has never
+// been open, and what was to follow it does not happen.
+template <typename Show> void GameFlow::OpenBox(Show&& Box, std::function<void()> AfterClosing) {
     ++boxesOpen_;
-    const Closing closing{*this};
-    Box();
+    const auto closed = std::make_shared<bool>(false);
+    const auto close = [this, closed] {
+        if (*closed) {
+            return false; // a box closes once
+        }
+        *closed = true;
+        --boxesOpen_;
+        UpdatePointer();
+        return true;
+    };
+    try {
+        Box(Closer([this, close, then = std::move(AfterClosing)] {
+            if (close() && then) {
+                Guarded(Report::AtOnce, then);
+            }
+        }));
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void GameFlow::WantPointerHidden(bool Hidden) {
@@ -159,7 +190,8 @@ void GameFlow::ChooseLevel(const std::string& Typed) {
             PlayLevel(fileName);
         } else {
             ShowIntro();
-            OpenBox([this] { with_.Boxes.Message({NoSuchLevel}); });
+            OpenBox(
+                [this](Closer Closed) { with_.Boxes.Message({NoSuchLevel}, std::move(Closed)); });
         }
     });
 }
@@ -218,9 +250,12 @@ void GameFlow::CompleteLevel() {
     with_.Window.AddMemoLine(next);
     if (Levels().Has(next)) {
         with_.Sounds.Play("win.wav");
-        OpenBox([this] { with_.Boxes.Message({LevelCompleted}); });
-        with_.Window.ShowLevelCaption({LevelCaption, std::to_string(WrappingAdd(number, 1))});
-        PlayLevel(next);
+        const std::int32_t nextNumber = WrappingAdd(number, 1);
+        OpenBox([this](Closer Closed) { with_.Boxes.Message({LevelCompleted}, std::move(Closed)); },
+                [this, nextNumber, next] {
+                    with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
+                    PlayLevel(next);
+                });
     } else {
         // The points go with the record that ShowIntro replaces: take them first.
         const std::string points = std::to_string(game_->Points);
@@ -228,12 +263,15 @@ void GameFlow::CompleteLevel() {
         // Reported when the box has closed, or when the intro has failed, after its error box:
         // the score is kept either way, and the player learns first what went wrong.
         if (const std::optional<std::string> failure = FailureOf([this] { ShowIntro(); })) {
-            ShowError(Report::AtOnce, *failure);
+            ShowError(Report::AtOnce, *failure, [this, end] { EndGame(end); });
         } else {
             with_.Sounds.Play("winner.wav");
-            OpenBox([this, &points] { with_.Boxes.Message({AllLevelsCleared, points}); });
+            OpenBox(
+                [this, &points](Closer Closed) {
+                    with_.Boxes.Message({AllLevelsCleared, points}, std::move(Closed));
+                },
+                [this, end] { EndGame(end); });
         }
-        EndGame(end);
     }
 }
 
@@ -258,26 +296,36 @@ GameEnd GameFlow::EndOf(GameEnded How) const {
 
 void GameFlow::EndGame(const GameEnd& End) {
     Guarded(Report::AtOnce, [this, &End] {
-        bool kept = false;
-        OpenBox([this, &End, &kept] { kept = with_.Window.KeepScore(End); });
-        if (paused_) {
-            return;
-        }
-        const char* note = End.Ended == GameEnded::LastLifeLost ? GameOverNote : PointsNote;
-        if (kept) {
-            note = End.Ended == GameEnded::LastLifeLost ? GameOverKeptNote : nullptr;
-        } else if (End.Begun == GameBegun::WithNewGame && End.Kept == ThresholdKept::Changed) {
-            note = ThresholdChangedNote;
-        } else if (End.Begun == GameBegun::WithNewGame && End.Kept == ThresholdKept::NotPositive) {
-            note = ThresholdNotPositiveNote;
-        }
-        if (note == GameOverKeptNote) {
-            with_.Window.ShowNote({note});
-            pointsNoted_ = true;
-        } else if (note != nullptr) {
-            with_.Window.ShowNote({note, std::to_string(End.Earned)});
-            pointsNoted_ = true;
-        }
+        const auto kept = std::make_shared<bool>(false);
+        OpenBox(
+            [this, &End, kept](Closer Closed) {
+                with_.Window.KeepScore(End, [kept, Closed = std::move(Closed)](bool Kept) {
+                    *kept = Kept;
+                    Closed();
+                });
+            },
+            [this, End, kept] {
+                if (paused_) {
+                    return;
+                }
+                const char* note = End.Ended == GameEnded::LastLifeLost ? GameOverNote : PointsNote;
+                if (*kept) {
+                    note = End.Ended == GameEnded::LastLifeLost ? GameOverKeptNote : nullptr;
+                } else if (End.Begun == GameBegun::WithNewGame &&
+                           End.Kept == ThresholdKept::Changed) {
+                    note = ThresholdChangedNote;
+                } else if (End.Begun == GameBegun::WithNewGame &&
+                           End.Kept == ThresholdKept::NotPositive) {
+                    note = ThresholdNotPositiveNote;
+                }
+                if (note == GameOverKeptNote) {
+                    with_.Window.ShowNote({note});
+                    pointsNoted_ = true;
+                } else if (note != nullptr) {
+                    with_.Window.ShowNote({note, std::to_string(End.Earned)});
+                    pointsNoted_ = true;
+                }
+            });
     });
 }
 
@@ -301,9 +349,10 @@ void GameFlow::Timer1Timer() {
             // intro costs no score, and its error box comes before the end.
             with_.Window.AfterThisEvent([this, end, failure] {
                 if (failure) {
-                    ShowError(Report::AfterTheTick, *failure);
+                    ShowError(Report::AfterTheTick, *failure, [this, end] { EndGame(end); });
+                } else {
+                    EndGame(end);
                 }
-                EndGame(end);
             });
             if (failure) {
                 return;
@@ -331,6 +380,7 @@ void GameFlow::StartTimer() {
 
 void GameFlow::PlayLevel(const std::string& FileName) {
     shownErrors_.clear(); // a tick's failure may show its box again
+    ++levelsStarted_;
     with_.Sounds.Play("ding.wav");
     // The timers are the level's from here, even if it fails to load; no note stays over it.
     paused_ = false;
@@ -406,6 +456,13 @@ void GameFlow::FieldClick() {
 }
 
 void GameFlow::OpenDialog(const std::function<void()>& Dialog) {
+    OpenDialog([&Dialog](const Closer& Closed) {
+        Dialog();
+        Closed();
+    });
+}
+
+void GameFlow::OpenDialog(const std::function<void(Closer Closed)>& Dialog) {
     Guarded(Report::AtOnce, [this, &Dialog] {
         if (game_ && game_->Phase != phase::Intro) {
             Pause();

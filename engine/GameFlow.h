@@ -91,9 +91,15 @@ public:
     void PauseOrGoOn();
     // A click on the field: goes on from a pause, or takes away the note of a game's points.
     void FieldClick();
+    // The step that closes a box of the flow, for the box to run once when the player has
+    // closed it.
+    using Closer = std::function<void()>;
     // Opens a dialog of the window's own (the help, the table) as a box of the flow: a game
-    // pauses first and stays paused after; the intro runs on behind it.
+    // pauses first and stays paused after; the intro runs on behind it. Dialog returns when the
+    // dialog has closed.
     void OpenDialog(const std::function<void()>& Dialog);
+    // Likewise, for a dialog that answers later: Dialog opens it and hands it Closed.
+    void OpenDialog(const std::function<void(Closer Closed)>& Dialog);
     // Whether the game has hidden the pointer over the program's windows.
     bool PointerHidden() const { return pointerHidden_; }
 
@@ -111,8 +117,9 @@ private:
         AfterTheTick,
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
-    void ShowError(Report How, const std::string& Message);
-    template <typename Show> void OpenBox(Show&& Box);
+    // Shows the failure's box; Then runs once it has closed, or at once when no box shows.
+    void ShowError(Report How, const std::string& Message, std::function<void()> Then = {});
+    template <typename Show> void OpenBox(Show&& Box, std::function<void()> AfterClosing = {});
     // A game begins: its threshold is read now, and what it spends on lives counted from 0.
     void BeginGame(GameBegun How);
     void GrantExtraLife();
@@ -132,6 +139,7 @@ private:
 
     bool errorBoxOpen_ = false;
     std::set<std::string> shownErrors_; // by the ticks, since the last level started
+    std::uint64_t levelsStarted_ = 0;   // the levels and intros started so far
     int boxesOpen_ = 0;
     bool pointerHidden_ = false;     // as the game wants it
     bool pointerToldHidden_ = false; // as the window was last told

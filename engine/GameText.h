@@ -4,23 +4,50 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
-// A text of the game's own words as the flow hands it to the window: the words, which a
-// translation replaces whole, and at most one number or typed text that goes in place of
-// "%1" in them. A window that shows the game's words as they are shows Composed().
+// Marks the game's own words where they are written, so that lupdate finds them for the
+// translations (it reads this as QT_TRANSLATE_NOOP, see ui/CMakeLists.txt): the engine knows
+// no Qt, hands the words on as they are, and the window translates them in Context.
+constexpr const char* GameWords(const char* /*Context*/, const char* Words) {
+    return Words;
+}
+
+// The context of the game flow's words.
+inline constexpr const char* FlowContext = "GameFlow";
+
+// A text of the game's own words as the engine hands it to the window: the words, which a
+// translation replaces whole, and the numbers or typed texts that go in place of "%1", "%2"
+// and so on in them. A window that shows the game's words as they are shows Composed().
 struct GameText {
-    GameText(std::string Words = {}, std::string Filling = {})
-        : Template(std::move(Words)), Argument(std::move(Filling)) {}
+    // Words with nothing to fill in, and the flow's words with the filling of their "%1".
+    GameText(std::string Words = {}) : Template(std::move(Words)) {}
+    GameText(const char* Words) : Template(Words) {}
+    GameText(std::string Words, std::string Filling)
+        : Template(std::move(Words)), Arguments{std::move(Filling)} {}
+    GameText(std::string Where, std::string Words, std::vector<std::string> Fillings)
+        : Context(std::move(Where)), Template(std::move(Words)), Arguments(std::move(Fillings)) {}
 
+    std::string Context = FlowContext; // as GameWords marked the words
     std::string Template;
-    std::string Argument; // in place of "%1"; the template holds none when this is empty
+    std::vector<std::string> Arguments; // in place of "%1", "%2", ... (up to "%9")
 
-    // The text with the argument in place of the template's first "%1".
-    std::string Composed() const {
-        const std::string::size_type at = Template.find("%1");
-        return at == std::string::npos
-                   ? Template
-                   : Template.substr(0, at) + Argument + Template.substr(at + 2);
+    // The words with each "%N" that has an argument replaced by it, in a single pass: an
+    // argument that holds "%1" itself stays as it is.
+    std::string Composed() const { return Filled(Template, Arguments); }
+
+    static std::string Filled(const std::string& Words, const std::vector<std::string>& Fillings) {
+        std::string out;
+        for (std::size_t i = 0; i < Words.size(); ++i) {
+            if (Words[i] == '%' && i + 1 < Words.size() && Words[i + 1] >= '1' &&
+                Words[i + 1] <= '9' && std::size_t(Words[i + 1] - '1') < Fillings.size()) {
+                out += Fillings[std::size_t(Words[i + 1] - '1')];
+                ++i;
+            } else {
+                out += Words[i];
+            }
+        }
+        return out;
     }
     bool operator==(const GameText&) const = default;
 };

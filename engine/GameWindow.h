@@ -45,9 +45,10 @@ public:
     // A note shown over the field, never drawn into its picture; an empty text shows none.
     virtual void ShowNote(const GameText& Note) = 0;
     // A game has ended, its own box (if any) closed: the window may keep its score, asking the
-    // player for a name. Whether it did; if not, the flow notes the points on the field.
-    // Runs as a box of the flow: what the game does to the pointer meanwhile waits.
-    virtual bool KeepScore(const GameEnd& End) = 0;
+    // player for a name. Kept runs once with whether it did, when the asking is over (as a box
+    // answers, see MessageBoxes); if not, the flow notes the points on the field. Runs as a box
+    // of the flow: what the game does to the pointer meanwhile waits.
+    virtual void KeepScore(const GameEnd& End, std::function<void(bool Kept)> Kept) = 0;
     // Runs Step once the event being handled is over, before the next one.
     virtual void AfterThisEvent(std::function<void()> Step) = 0;
 };

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -96,15 +98,22 @@ bool HasBlankAtEnd(const std::string& Name) {
     return !Name.empty() && (blank(Name.front()) || blank(Name.back()));
 }
 
+// The check's own words, marked for the translations, with what goes in place of their "%1",
+// "%2" and so on.
+GameText Said(const char* Words, std::vector<std::string> Fillings = {}) {
+    return {"LevelCheck", Words, std::move(Fillings)};
+}
+
+std::string Number(std::int64_t Value) {
+    return std::to_string(Value);
+}
+
 // A name that is absolute or climbs out with "..": the picture is found only while the level
 // stays where it is, beside what the name reaches.
 bool ReachesOutside(const std::string& Name) {
     const std::filesystem::path path = std::filesystem::path(Name).lexically_normal();
     return path.has_root_directory() || (!path.empty() && *path.begin() == "..");
 }
-
-const char* const NoLevelNumber = "the name has no level number: the game finds its levels by "
-                                  "names of the form level<N>.txt";
 
 bool HasLevelNumber(const std::string& FileName) {
     try {
@@ -121,12 +130,13 @@ LevelFinding PictureFailure(const Exception& Error, const std::string& Name, int
         return {Line, BoxText(Error.Message())};
     }
     if (Name.empty()) {
-        return {Line, "Cannot open file: the line is empty."};
+        return {Line, Said(GameWords("LevelCheck", "Cannot open file: the line is empty."))};
     }
     if (Name == std::string(1, TextReader::EndMark)) {
-        return {Line, "Cannot open file: the level file ends before this picture's name."};
+        return {Line, Said(GameWords("LevelCheck", "Cannot open file: the level file ends before "
+                                                   "this picture's name."))};
     }
-    return {Line, "Cannot open file " + VisibleText(Name) + "."};
+    return {Line, Said(GameWords("LevelCheck", "Cannot open file %1."), {VisibleText(Name)})};
 }
 
 LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelReading& Reading) {
@@ -145,20 +155,25 @@ LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelRead
     case LevelLoadStep::LevelNumber:
         break;
     }
-    return {0, std::string(NoLevelNumber) + "."};
+    return {0, Said(GameWords("LevelCheck", "the name has no level number: the game finds its "
+                                            "levels by names of the form level<N>.txt."))};
 }
 
 // The countdown that starts every level draws each of its pictures; a missing one fails in
 // the game at the level's first scene or a second later.
-std::optional<LevelFinding> CountdownFailure(const LevelSet& Files) {
+std::optional<LevelFinding> CountdownFailure(const LevelSet& Files, PictureCache* Pictures) {
     for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
         const std::string name = LevelSet::CountdownPicture(phase);
         try {
-            Files.Picture(name);
+            if (Pictures != nullptr) {
+                Pictures->Get(Files, name);
+            } else {
+                Files.Picture(name);
+            }
         } catch (const Exception& error) {
-            return LevelFinding{
-                0, "the countdown picture " + name +
-                       ", drawn at the start of every level: " + BoxText(error.Message())};
+            return LevelFinding{0, Said(GameWords("LevelCheck", "the countdown picture %1, drawn "
+                                                                "at the start of every level: %2"),
+                                        {name, BoxText(error.Message())})};
         }
     }
     return std::nullopt;
@@ -172,18 +187,29 @@ void CheckEncoding(const LevelDocument& Level, std::vector<LevelFinding>& Warnin
     }
     const std::string& first = Level.Background;
     if (first.starts_with("\xEF\xBB\xBF")) {
-        Warnings.push_back({1, "the file starts with a UTF-8 byte order mark (\\xEF\\xBB\\xBF), "
+        Warnings.push_back(
+            {1, Said(GameWords("LevelCheck",
+                               "the file starts with a UTF-8 byte order mark (\\xEF\\xBB\\xBF), "
                                "which the game reads as part of the background picture's name: "
-                               "save the file without one"});
+                               "save the file without one"))});
     } else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
                (first.size() >= 2 && (first[0] == '\0') != (first[1] == '\0'))) {
-        Warnings.push_back({1, "the file is UTF-16 text, which the game reads one byte at a "
-                               "time: save it as plain text (UTF-8 without a byte order mark)"});
+        Warnings.push_back(
+            {1, Said(GameWords("LevelCheck",
+                               "the file is UTF-16 text, which the game reads one byte at a "
+                               "time: save it as plain text (UTF-8 without a byte order mark)"))});
     }
 }
 
+// What the check says of a sprite's picture, in place of whose name "%1" stands: that it is all
+// transparent, that it shows as a box.
+struct SpriteWords {
+    const char* Invisible;
+    const char* Box;
+};
+
 // What a sprite's picture shows, given that its bottom-left colour is left out everywhere.
-void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const std::string& Name,
+void CheckSpritePicture(const TBitmap& Picture, const SpriteWords& What, const std::string& Name,
                         int Line, std::vector<LevelFinding>& Warnings) {
     const int width = Picture.Width();
     const int height = Picture.Height();
@@ -194,10 +220,8 @@ void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const s
             allTransparent = Picture.Pixels(x, y) == transparent;
         }
     }
-    const std::string picture = What + " " + VisibleText(Name);
     if (allTransparent) {
-        Warnings.push_back({Line, picture + " is all its transparent colour (its bottom-left "
-                                            "pixel's): nothing of it shows"});
+        Warnings.push_back({Line, Said(What.Invisible, {VisibleText(Name)})});
         return;
     }
     // The border, less the bottom-left pixel that gives the colour.
@@ -211,13 +235,8 @@ void CheckSpritePicture(const TBitmap& Picture, const std::string& What, const s
             Picture.Pixels(0, y) == transparent || Picture.Pixels(width - 1, y) == transparent;
     }
     if (!elsewhere) {
-        Warnings.push_back({Line, picture + " shows as a box: its transparent colour (its "
-                                            "bottom-left pixel's) is nowhere else on its border"});
+        Warnings.push_back({Line, Said(What.Box, {VisibleText(Name)})});
     }
-}
-
-std::string EnemyName(std::size_t Index) {
-    return "enemy " + std::to_string(Index + 1);
 }
 
 // How the enemies' numbers stand in the file: a line short of numbers takes them from the
@@ -235,83 +254,159 @@ void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& War
         if (onFirst == 4) {
             continue;
         }
-        const std::string numbers = EnemyName(j) + "'s line holds " + std::to_string(onFirst) +
-                                    " of its 4 numbers (X, Y, heading, speed)";
-        std::string rest;
-        if (lines[3] == 0) {
-            rest = " before the file ends: the rest are 0";
-        } else if (std::count(lines.begin(), lines.end(), lines[3]) + onFirst == 4) {
-            rest = ": the game takes the rest from line " + std::to_string(lines[3]) +
-                   " and skips what follows them there";
-        } else {
-            rest = ": the game takes the rest from the lines after it, up to line " +
-                   std::to_string(lines[3]) + ", and skips what follows them there";
-        }
-        Warnings.push_back({lines[0], numbers + rest, j + 1});
+        const char* words =
+            lines[3] == 0 ? GameWords("LevelCheck", "enemy %1's line holds %2 of its 4 numbers "
+                                                    "(X, Y, heading, speed) before the file ends: "
+                                                    "the rest are 0")
+            : std::count(lines.begin(), lines.end(), lines[3]) + onFirst == 4
+                ? GameWords("LevelCheck", "enemy %1's line holds %2 of its 4 numbers (X, Y, "
+                                          "heading, speed): the game takes the rest from line %3 "
+                                          "and skips what follows them there")
+                : GameWords("LevelCheck", "enemy %1's line holds %2 of its 4 numbers (X, Y, "
+                                          "heading, speed): the game takes the rest from the "
+                                          "lines after it, up to line %3, and skips what follows "
+                                          "them there");
+        Warnings.push_back(
+            {lines[0],
+             Said(words, {Number(std::int64_t(j) + 1), Number(onFirst), Number(lines[3])}), j + 1});
     }
     const std::size_t count = level.Enemies.size();
     if (present < count) {
-        const std::string missing = present + 1 == count
-                                        ? EnemyName(present) + " stands"
-                                        : "enemies " + std::to_string(present + 1) + " to " +
-                                              std::to_string(count) + " stand";
-        Warnings.push_back({level.Lines.EnemyCount, "the enemy count is " + std::to_string(count) +
-                                                        ", but the file ends after " +
-                                                        std::to_string(present) +
-                                                        (present == 1 ? " enemy: " : " enemies: ") +
-                                                        missing + " still at 0,0"});
+        // One enemy or several, after one enemy or several.
+        const char* const words[2][2] = {
+            {GameWords("LevelCheck", "the enemy count is %1, but the file ends after %2 enemies: "
+                                     "enemy %3 stands still at 0,0"),
+             GameWords("LevelCheck", "the enemy count is %1, but the file ends after %2 enemies: "
+                                     "enemies %3 to %1 stand still at 0,0")},
+            {GameWords("LevelCheck", "the enemy count is %1, but the file ends after %2 enemy: "
+                                     "enemy %3 stands still at 0,0"),
+             GameWords("LevelCheck", "the enemy count is %1, but the file ends after %2 enemy: "
+                                     "enemies %3 to %1 stand still at 0,0")}};
+        Warnings.push_back({level.Lines.EnemyCount,
+                            Said(words[present == 1 ? 1 : 0][present + 1 == count ? 0 : 1],
+                                 {Number(std::int64_t(count)), Number(std::int64_t(present)),
+                                  Number(std::int64_t(present) + 1)})});
     }
     if (Reading.TextAfterLine != 0) {
-        Warnings.push_back({Reading.TextAfterLine, "text after the " + std::to_string(count) +
-                                                       (count == 1 ? " enemy" : " enemies") +
-                                                       " that the count on line " +
-                                                       std::to_string(level.Lines.EnemyCount) +
-                                                       " asks for: the game never reads it"});
+        Warnings.push_back(
+            {Reading.TextAfterLine,
+             Said(count == 1 ? GameWords("LevelCheck", "text after the %1 enemy that the count on "
+                                                       "line %2 asks for: the game never reads it")
+                             : GameWords("LevelCheck", "text after the %1 enemies that the count "
+                                                       "on line %2 asks for: the game never reads "
+                                                       "it"),
+                  {Number(std::int64_t(count)), Number(level.Lines.EnemyCount)})});
     }
 }
 
+// The early hit of each enemy, kept in Memory across calls: an edit flies again only the
+// enemies it changed.
+int EarlyHitOf(const TEnemi& Enemy, const THrac& Player, CheckMemory* Memory,
+               std::map<std::array<std::int32_t, 8>, int>& Kept) {
+    const LevelEnemy start{Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed};
+    const int playerWidth = Player.Bitmap->Width();
+    const int playerHeight = Player.Bitmap->Height();
+    if (Memory == nullptr) {
+        return EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+    }
+    const std::array<std::int32_t, 8> key{Enemy.X,
+                                          Enemy.Y,
+                                          Enemy.Angle,
+                                          Enemy.Speed,
+                                          Enemy.Bitmap->Width(),
+                                          Enemy.Bitmap->Height(),
+                                          playerWidth,
+                                          playerHeight};
+    if (const auto known = Kept.find(key); known != Kept.end()) {
+        return known->second;
+    }
+    const auto before = Memory->EarlyHits.find(key);
+    const int tick = before != Memory->EarlyHits.end()
+                         ? before->second
+                         : EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+    Kept.emplace(key, tick);
+    return tick;
+}
+
+// A span of game ticks in seconds, to the tick: 50 ticks a second.
+std::string Seconds(int Ticks) {
+    const int hundredths = Ticks * 2;
+    return std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+           std::to_string(hundredths % 10);
+}
+
 void CheckEnemies(const THra& Record, const LevelDocument& Level,
-                  std::vector<LevelFinding>& Warnings) {
+                  std::vector<LevelFinding>& Warnings, CheckMemory* Memory) {
     const THrac& player = *Record.Player;
+    std::map<std::array<std::int32_t, 8>, int> kept;
     for (std::size_t j = 0; j < Record.Enemies.size(); ++j) {
         const TEnemi& enemy = *Record.Enemies[j];
         const int line = Level.Enemies[j].Line;
         const std::size_t found = Warnings.size();
-        const std::string who = EnemyName(j);
+        const std::string who = Number(std::int64_t(j) + 1);
         const int width = enemy.Bitmap->Width();
         const int height = enemy.Bitmap->Height();
         const std::int64_t lastX = std::int64_t{FieldSize} - width;
         const std::int64_t lastY = std::int64_t{FieldSize} - height;
         if (enemy.X < 0 || enemy.Y < 0 || enemy.X > lastX || enemy.Y > lastY) {
-            Warnings.push_back({line, who + " starts at " + std::to_string(enemy.X) + "," +
-                                          std::to_string(enemy.Y) +
-                                          ", not wholly on the field: its picture of " +
-                                          std::to_string(width) + " by " + std::to_string(height) +
-                                          " fits from 0 to " + std::to_string(lastX) +
-                                          " across and 0 to " + std::to_string(lastY) + " down"});
+            Warnings.push_back(
+                {line, Said(GameWords("LevelCheck",
+                                      "enemy %1 starts at %2,%3, not wholly on the field: its "
+                                      "picture of %4 by %5 fits from 0 to %6 across and 0 to %7 "
+                                      "down"),
+                            {who, Number(enemy.X), Number(enemy.Y), Number(width), Number(height),
+                             Number(lastX), Number(lastY)})});
         }
         if (enemy.Speed != 0 && enemy.Angle % 90 == 0) {
-            Warnings.push_back({line, who + " flies straight along an edge (heading " +
-                                          std::to_string(enemy.Angle) + ")"});
+            const bool across = (enemy.Angle % 180 + 180) % 180 == 90;
+            Warnings.push_back(
+                {line, Said(across ? GameWords("LevelCheck",
+                                               "enemy %1 flies straight (heading %2): it only ever "
+                                               "goes back and forth along its row, bouncing "
+                                               "between two edges of the field")
+                                   : GameWords("LevelCheck",
+                                               "enemy %1 flies straight (heading %2): it only ever "
+                                               "goes back and forth along its column, bouncing "
+                                               "between two edges of the field"),
+                            {who, Number(enemy.Angle)})});
         }
         if (THra::Collide(enemy.X, enemy.Y, width, height, player.X, player.Y,
                           player.Bitmap->Width(), player.Bitmap->Height())) {
-            Warnings.push_back({line, who + " starts on the player, who starts at 200,200"});
+            Warnings.push_back(
+                {line, Said(GameWords("LevelCheck", "enemy %1 starts on the player, who starts at "
+                                                    "200,200"),
+                            {who})});
+        }
+        // Only the editor's check, for now: the game's own later levels still have enemies
+        // that do this, and --check must pass them.
+        if (const int tick = Memory != nullptr ? EarlyHitOf(enemy, player, Memory, kept) : 0;
+            tick > 0) {
+            Warnings.push_back(
+                {line, Said(GameWords("LevelCheck",
+                                      "enemy %1 reaches the player's start (200,200) %2 s into "
+                                      "play, right after the countdown: a player who has not "
+                                      "moved yet loses a life"),
+                            {who, Seconds(tick)})});
         }
         const std::int64_t speed = std::abs(std::int64_t{enemy.Speed});
         if (speed > std::min(width, height)) {
-            Warnings.push_back({line, who + " moves " + std::to_string(speed) +
-                                          " pixels a tick, more than its picture's shorter side (" +
-                                          std::to_string(std::min(width, height)) +
-                                          "): it can pass through the player"});
+            Warnings.push_back(
+                {line, Said(GameWords("LevelCheck", "enemy %1 moves %2 pixels a tick, more than "
+                                                    "its picture's shorter side (%3): it can pass "
+                                                    "through the player"),
+                            {who, Number(speed), Number(std::min(width, height))})});
         }
         for (std::size_t i = found; i < Warnings.size(); ++i) {
             Warnings[i].Enemy = j + 1;
         }
     }
+    if (Memory != nullptr) {
+        Memory->EarlyHits = std::move(kept);
+    }
 }
 
-std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Reading) {
+std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Reading,
+                                   CheckMemory* Memory) {
     const LevelDocument& level = Reading.Document;
     std::vector<LevelFinding> warnings;
     const bool food = !Record.Foods.empty();
@@ -325,46 +420,93 @@ std::vector<LevelFinding> Warnings(const THra& Record, const LevelReading& Readi
     };
     for (const auto& [name, line] : names) {
         if (name != nullptr && HasBlankAtEnd(*name)) {
-            warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
-                                          "\" has a blank at its start or end"});
+            warnings.push_back(
+                {line, Said(GameWords("LevelCheck",
+                                      "the picture name \"%1\" has a blank at its start or end"),
+                            {VisibleText(*name)})});
         }
         if (name != nullptr && ReachesOutside(*name)) {
-            warnings.push_back({line, "the picture name \"" + VisibleText(*name) +
-                                          "\" leads out of the level's folder: the levels will "
-                                          "not play from another folder or on another computer"});
+            warnings.push_back(
+                {line, Said(GameWords("LevelCheck", "the picture name \"%1\" leads out of the "
+                                                    "level's folder: the levels will not play "
+                                                    "from another folder or on another computer"),
+                            {VisibleText(*name)})});
         }
     }
     if (Record.Background->Width() != FieldSize || Record.Background->Height() != FieldSize) {
-        warnings.push_back({level.Lines.Background,
-                            "the background is " + std::to_string(Record.Background->Width()) +
-                                " by " + std::to_string(Record.Background->Height()) +
-                                " pixels, not 400 by 400"});
+        warnings.push_back(
+            {level.Lines.Background,
+             Said(GameWords("LevelCheck", "the background is %1 by %2 pixels, not 400 by 400"),
+                  {Number(Record.Background->Width()), Number(Record.Background->Height())})});
     }
     if (food) {
-        CheckSpritePicture(*Record.Foods[0]->Bitmap, "the food picture", level.Food,
-                           level.Lines.Food, warnings);
+        CheckSpritePicture(*Record.Foods[0]->Bitmap,
+                           {GameWords("LevelCheck", "the food picture %1 is all its transparent "
+                                                    "colour (its bottom-left pixel's): nothing of "
+                                                    "it shows"),
+                            GameWords("LevelCheck", "the food picture %1 shows as a box: its "
+                                                    "transparent colour (its bottom-left pixel's) "
+                                                    "is nowhere else on its border")},
+                           level.Food, level.Lines.Food, warnings);
     }
-    CheckSpritePicture(*Record.Player->Bitmap, "the player's picture", level.Player,
-                       level.Lines.Player, warnings);
+    CheckSpritePicture(*Record.Player->Bitmap,
+                       {GameWords("LevelCheck", "the player's picture %1 is all its transparent "
+                                                "colour (its bottom-left pixel's): nothing of it "
+                                                "shows"),
+                        GameWords("LevelCheck", "the player's picture %1 shows as a box: its "
+                                                "transparent colour (its bottom-left pixel's) is "
+                                                "nowhere else on its border")},
+                       level.Player, level.Lines.Player, warnings);
     if (enemies) {
-        CheckSpritePicture(*Record.Enemies[0]->Bitmap, "the enemy picture", level.Enemy,
-                           level.Lines.Enemy, warnings);
+        CheckSpritePicture(*Record.Enemies[0]->Bitmap,
+                           {GameWords("LevelCheck", "the enemy picture %1 is all its transparent "
+                                                    "colour (its bottom-left pixel's): nothing of "
+                                                    "it shows"),
+                            GameWords("LevelCheck", "the enemy picture %1 shows as a box: its "
+                                                    "transparent colour (its bottom-left pixel's) "
+                                                    "is nowhere else on its border")},
+                           level.Enemy, level.Lines.Enemy, warnings);
     }
     CheckEnemyLines(Reading, warnings);
-    CheckEnemies(Record, level, warnings);
+    CheckEnemies(Record, level, warnings, Memory);
     return warnings;
 }
 
 } // namespace
 
+int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, int PlayerHeight) {
+    THra alone(0, 0, nullptr);
+    alone.Phase = phase::CountdownStart; // nothing hits: the hit is judged here
+    alone.Enemies.push_back(
+        std::make_unique<TEnemi>(Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed, Picture));
+    const TEnemi& flier = *alone.Enemies.front();
+    try {
+        for (int tick = 1; tick <= CountdownTicks + EarlyPlayTicks; ++tick) {
+            bool hit = false;
+            alone.MoveEnemies(hit);
+            if (tick > CountdownTicks &&
+                THra::Collide(flier.X, flier.Y, Picture.Width(), Picture.Height(), 200, 200,
+                              PlayerWidth, PlayerHeight)) {
+                return tick - CountdownTicks;
+            }
+        }
+    } catch (const Exception&) {
+        // Flown out of range: the game stops with its error before any hit.
+    }
+    return 0;
+}
+
 LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
     const bool count =
         Failure.Item == LevelItem::FoodCount || Failure.Item == LevelItem::EnemyCount;
     if (count && Failure.Message == NegativeCount) {
-        return {Failure.Line, Failure.Message + ": the " +
-                                  (Failure.Item == LevelItem::FoodCount ? "food" : "enemy") +
-                                  " count is below 0; it must be from 0 to " +
-                                  std::to_string(MaxSprites) + "."};
+        return {Failure.Line,
+                Said(Failure.Item == LevelItem::FoodCount
+                         ? GameWords("LevelCheck",
+                                     "%1: the food count is below 0; it must be from 0 to %2.")
+                         : GameWords("LevelCheck",
+                                     "%1: the enemy count is below 0; it must be from 0 to %2."),
+                     {Failure.Message, Number(MaxSprites)})};
     }
     if (!Failure.InvalidNumber.empty()) {
         return {Failure.Line,
@@ -407,9 +549,12 @@ std::string VisibleText(std::string_view Text) {
 
 namespace {
 
-// The check of what was read from a level file named BareName in Files.
+// The check of what was read from a level file named BareName in Files; the countdown's
+// pictures are left out when the set's own check says them once for all its levels.
 LevelCheckResult CheckReading(const LevelReading& Reading, const LevelSet& Files,
-                              const std::string& BareName, bool Countdown = true) {
+                              const std::string& BareName, CheckMemory* Memory = nullptr,
+                              bool Countdown = true) {
+    PictureCache* Pictures = Memory != nullptr ? &Memory->Pictures : nullptr;
     THra record(0, 0, nullptr);
     record.Phase = phase::CountdownStart;
     record.LevelFile = BareName;
@@ -418,9 +563,9 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const LevelSet& Files
     LevelCheckResult result;
     std::optional<LevelFinding> failure;
     try {
-        BuildLevel(record, Reading, Files, seed, step);
+        BuildLevel(record, Reading, Files, seed, step, Pictures);
         if (Countdown) {
-            failure = CountdownFailure(Files);
+            failure = CountdownFailure(Files, Pictures);
         }
     } catch (const Exception& error) {
         failure = Failure(error, step, Reading);
@@ -430,12 +575,14 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const LevelSet& Files
         result.Failure = *failure;
     } else {
         result.Loaded = true;
-        for (LevelFinding& warning : Warnings(record, Reading)) {
+        for (LevelFinding& warning : Warnings(record, Reading, Memory)) {
             result.Warnings.push_back(std::move(warning));
         }
     }
     if (!HasLevelNumber(BareName) && step != LevelLoadStep::LevelNumber) {
-        result.Warnings.push_back({0, NoLevelNumber});
+        result.Warnings.push_back(
+            {0, Said(GameWords("LevelCheck", "the name has no level number: the game finds its "
+                                             "levels by names of the form level<N>.txt"))});
     }
     std::stable_sort(result.Warnings.begin(), result.Warnings.end(),
                      [](const LevelFinding& A, const LevelFinding& B) { return A.Line < B.Line; });
@@ -451,9 +598,10 @@ LevelCheckResult CheckLevel(const std::string& FileName) {
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!error && !std::filesystem::is_regular_file(status)) {
         LevelCheckResult result;
-        result.Failure = {0, std::filesystem::is_directory(status)
-                                 ? "is a folder, not a level file"
-                                 : "is not a regular file, so not a level file"};
+        result.Failure = {
+            0, Said(std::filesystem::is_directory(status)
+                        ? GameWords("LevelCheck", "is a folder, not a level file")
+                        : GameWords("LevelCheck", "is not a regular file, so not a level file"))};
         return result;
     }
     return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look),
@@ -462,20 +610,21 @@ LevelCheckResult CheckLevel(const std::string& FileName) {
 
 LevelCheckResult CheckLevelOfSet(const LevelSet& Files, const std::string& Name) {
     return CheckReading(Files.ReadLevel(Name, PastTheEnemies::Look), Files,
-                        std::filesystem::path(Name).filename().string(), false);
+                        std::filesystem::path(Name).filename().string(), nullptr, false);
 }
 
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
-                            const std::string& FileName) {
+                            const std::string& FileName, CheckMemory* Memory) {
     std::string text;
     try {
         text = WriteLevel(Level);
     } catch (const std::invalid_argument& error) {
         LevelCheckResult result;
-        result.Failure = {0, std::string("the level cannot be saved: ") + error.what() + "."};
+        result.Failure = {
+            0, Said(GameWords("LevelCheck", "the level cannot be saved: %1."), {error.what()})};
         return result;
     }
     MemorySource source(std::move(text));
     return CheckReading(ReadLevel(source), LevelSet(Folder),
-                        std::filesystem::path(FileName).filename().string());
+                        std::filesystem::path(FileName).filename().string(), Memory);
 }

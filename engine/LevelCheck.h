@@ -5,19 +5,26 @@
 // game does it, its pictures and the countdown's looked up beside the file, and then looked
 // over for what loads but plays badly.
 
+#include "engine/GameText.h"
+#include "engine/LevelLoader.h"
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class LevelSet;
 struct LevelDocument;
+struct LevelEnemy;
 struct LevelReadFailure;
 
 // Something the check has to say about one line of a level file.
 struct LevelFinding {
-    int Line = 0; // from 1; 0 when it belongs to no line (the file itself, its name)
-    std::string Text;
+    int Line = 0;          // from 1; 0 when it belongs to no line (the file itself, its name)
+    GameText Text;         // the check's words, for the player's language; Composed() as written
     std::size_t Enemy = 0; // the enemy it is about, from 1 as the text counts them; 0 for none
 };
 
@@ -31,6 +38,26 @@ struct LevelCheckResult {
     std::vector<LevelFinding> Warnings;
 };
 
+// A level starts with a countdown of three seconds, 150 game ticks, in which nothing hits; an
+// enemy that reaches the player's start in the first two seconds of play after it costs a
+// player who has not moved yet a life, and is warned of.
+constexpr int CountdownTicks = 150;
+constexpr int EarlyPlayTicks = 100;
+
+// The tick of play, from 1, at which Enemy (its picture Width by Height), flown by the game's
+// own tick from the level's start through the countdown, first covers the player standing at
+// the start (its picture PlayerWidth by PlayerHeight), within EarlyPlayTicks; 0 when it does
+// not.
+int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, int PlayerHeight);
+
+// What the check of a level being edited keeps from one call to the next, so that an edit
+// costs what it changes: the pictures, read once, and each enemy's early hit. Only the check
+// given one warns of early hits.
+struct CheckMemory {
+    PictureCache Pictures;
+    std::map<std::array<std::int32_t, 8>, int> EarlyHits; // those of the call before
+};
+
 // Checks FileName without changing the working folder or the game's random sequence. The
 // food's value comes from the file's bare name, as in the game, which plays the level from
 // its own folder.
@@ -42,9 +69,10 @@ LevelCheckResult CheckLevelOfSet(const LevelSet& Files, const std::string& Name)
 
 // Checks Level as the file that WriteLevel makes of it would be checked, were it saved as
 // FileName in Folder (the working folder when empty), without writing anything: the lines
-// are that file's.
+// are that file's. Memory, when given, spares reading the pictures and flying the enemies
+// again.
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
-                            const std::string& FileName);
+                            const std::string& FileName, CheckMemory* Memory = nullptr);
 
 // What the check says of a level file that could not be read: its line and the reason.
 LevelFinding ReadingFailure(const LevelReadFailure& Failure);

@@ -16,10 +16,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The editor's own words, marked for the translations, with what goes in place of their "%1"
+// and "%2".
+GameText Said(const char* Words, std::vector<std::string> Fillings = {}) {
+    return {"LevelEditor", Words, std::move(Fillings)};
+}
 
 std::string Lower(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) {
@@ -54,42 +61,71 @@ bool PicturesThere(const std::string& Folder, const LevelDocument& Level) {
     return true;
 }
 
+// How many of the folder's last levels are read, at most, looking for one that reads whole
+// with all its pictures: a folder of thousands of levels is listed, not read.
+constexpr std::size_t LevelsTried = 3;
+
 // The folder's level with the highest number that reads whole and whose pictures are all
-// there, other than the file being made.
-std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::string& Except) {
+// there, other than the file being made and the intro; only the last few levels are tried.
+std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::string& Except,
+                                       bool IntroToo = false) {
     std::error_code error;
     fs::directory_iterator entries(Folder.empty() ? "." : Folder, error);
-    std::optional<FolderLevel> latest;
-    std::int32_t latestNumber = 0;
+    std::vector<std::pair<std::int32_t, std::string>> levels;
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        const std::optional<std::int32_t> number = LevelSet::NumberIfLevelName(name);
-        if (!number || Lower(name) == Lower(Except) || (latest && *number <= latestNumber)) {
-            continue;
-        }
-        const LevelReading reading = ReadLevelFile(InFolder(Folder, name));
-        if (!reading.Failure && PicturesThere(Folder, reading.Document)) {
-            latest = FolderLevel{name, reading.Document};
-            latestNumber = *number;
+        // The intro, level 0, shows the title's scene: not a level to go on from.
+        if (const std::optional<std::int32_t> number = LevelSet::NumberIfLevelName(name);
+            number && (*number > 0 || IntroToo) && Lower(name) != Lower(Except)) {
+            levels.emplace_back(*number, name);
         }
     }
-    return latest;
+    const auto last = levels.begin() + std::ptrdiff_t(std::min(LevelsTried, levels.size()));
+    std::partial_sort(levels.begin(), last, levels.end(), std::greater<>());
+    for (auto level = levels.begin(); level != last; ++level) {
+        const LevelReading reading = ReadLevelFile(InFolder(Folder, level->second));
+        if (!reading.Failure && PicturesThere(Folder, reading.Document)) {
+            return FolderLevel{level->second, reading.Document};
+        }
+    }
+    return std::nullopt;
 }
 
-// The file's bytes, when it can be read whole within the reader's limit.
-std::optional<std::string> FileBytes(const std::string& FileName) {
-    std::ifstream file(FileName, std::ios::binary);
-    std::string bytes;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > TextReader::MaxFileSize) {
+// What the file at Path holds now: nothing when there is no such file, else its bytes when it
+// is a regular file that reads whole within the reader's limit, else an empty optional inside.
+// A named pipe is opened without waiting for a writer, and never read.
+std::optional<std::optional<std::string>> FileBytes(const std::string& Path) {
+    int descriptor = -1;
+    do {
+        descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        if (errno == ENOENT) {
             return std::nullopt;
         }
+        return std::optional<std::string>();
     }
-    if (file.bad()) {
-        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0 || bytes->size() + std::size_t(count) > TextReader::MaxFileSize) {
+                bytes.reset();
+                break;
+            }
+            if (count == 0) {
+                break;
+            }
+            bytes->append(buffer, std::size_t(count));
+        }
     }
+    ::close(descriptor);
     return bytes;
 }
 
@@ -97,10 +133,8 @@ std::optional<std::string> FileBytes(const std::string& FileName) {
     throw std::runtime_error("Cannot write " + FileName + ": " + std::strerror(Error));
 }
 
-// Puts Bytes into FileName so that the file is never half written: the text goes into a new
-// file beside it, which then takes the old one's place (and its permissions). A link is
-// followed, so that the file it points to is the one replaced.
-void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
+// The file a save writes: FileName, or the file its link points to.
+fs::path SaveTarget(const std::string& FileName) {
     std::error_code error;
     fs::path target(FileName);
     if (fs::is_symlink(target, error)) {
@@ -109,13 +143,51 @@ void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
             FailToWrite(FileName, error.value());
         }
     }
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." +
-                                                       std::to_string(::getpid()) + ".saving");
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    return target;
+}
+
+// Refuses to replace what the user must not or would not want replaced; Existing is the
+// target's status when it exists.
+void CheckReplaceable(const std::string& FileName, const struct stat& Existing, unsigned User) {
+    using Reason = SaveRefused::Reason;
+    if (!S_ISREG(Existing.st_mode)) {
+        throw SaveRefused(Reason::NotAFile,
+                          FileName + " is not a file but a folder, pipe or device: save the "
+                                     "level under another name.");
+    }
+    // Renaming a copy over another user's file would make it ours and take it from them.
+    if (Existing.st_uid != User) {
+        throw SaveRefused(Reason::Foreign, FileName + " belongs to another user: save your "
+                                                      "level under another name.");
+    }
+    // The owner's write permission is asked for even where the system would let the user
+    // write anyway (root): a file made read-only is meant to stay as it is.
+    if ((Existing.st_mode & S_IWUSR) == 0 || ::access(FileName.c_str(), W_OK) != 0) {
+        throw SaveRefused(Reason::ReadOnly, FileName + " is read-only: save your level under "
+                                                       "another name.");
+    }
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Puts Bytes into Target so that the file is never half written: the text goes into a new
+// file beside it, which then takes the old one's place, its permissions and, where the user
+// may set it, its group. The new file's name is random and it is made with O_EXCL
+// (mkostemp), so nothing planted under a name it might take (a pipe, a link) is ever opened.
+// QSaveFile would do the same, but the engine has no Qt.
+void ReplaceFile(const std::string& FileName, const fs::path& Target,
+                 const std::optional<struct stat>& Existing, const std::string& Bytes) {
+    std::string pattern =
+        (Target.parent_path() / ("." + Target.filename().string() + ".saving.XXXXXX")).string();
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0) {
         FailToWrite(FileName, errno);
     }
+    const std::string temporary = pattern;
     const auto fail = [&](int Error) {
         ::close(descriptor);
         ::unlink(temporary.c_str());
@@ -131,9 +203,14 @@ void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
         }
         written += static_cast<std::size_t>(count);
     }
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 &&
-        ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+    if (Existing) {
+        // Where the system lets the user, the file keeps its owner and group; where it does
+        // not, the new file is the user's own, as the old one was.
+        if (::fchown(descriptor, Existing->st_uid, Existing->st_gid) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(descriptor, uid_t(-1), Existing->st_gid);
+        }
+    }
+    if (::fchmod(descriptor, Existing ? Existing->st_mode & 07777 : NewFileMode()) != 0) {
         fail(errno);
     }
     if (::fsync(descriptor) != 0) {
@@ -144,7 +221,7 @@ void ReplaceFile(const std::string& FileName, const std::string& Bytes) {
         ::unlink(temporary.c_str());
         FailToWrite(FileName, closeError);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::rename(temporary.c_str(), Target.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
         FailToWrite(FileName, renameError);
@@ -168,22 +245,84 @@ std::vector<std::string> FolderPictures(const std::string& Folder) {
     return names;
 }
 
-NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
+// Whether two names are the same folder on disk.
+bool SameFolder(const std::string& A, const std::string& B) {
+    std::error_code error;
+    return !B.empty() && fs::equivalent(A.empty() ? "." : A, B, error);
+}
+
+void MakeLevelSet(const std::string& Folder, const std::string& GameFolder) {
+    const auto fail = [&](const std::string& What, const std::error_code& Error) {
+        throw std::runtime_error("Cannot make the level set " + Folder + ": " + What +
+                                 Error.message() + ".");
+    };
+    std::error_code error;
+    fs::create_directories(Folder, error);
+    if (error) {
+        fail("", error);
+    }
+    fs::directory_iterator entries(GameFolder, error);
+    if (error) {
+        fail("the game's own files in " + GameFolder + " cannot be read: ", error);
+    }
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        const std::string lower = Lower(name);
+        if (lower != "level0.txt" && !lower.ends_with(".bmp") && !lower.ends_with(".wav")) {
+            continue;
+        }
+        std::error_code copyError;
+        fs::copy_file(entries->path(), fs::path(Folder) / name, fs::copy_options::skip_existing,
+                      copyError);
+        if (copyError) {
+            fail(name + ": ", copyError);
+        }
+    }
+    if (error) {
+        fail("", error);
+    }
+}
+
+NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
+                      const std::string& GameFolder) {
     NewLevel level;
     level.Document.FoodCount = NewLevelFoodCount;
     const std::vector<std::string> names = FolderPictures(Folder);
     if (names.empty()) {
-        level.Note = "This folder holds no pictures (.bmp files): put the level's background "
-                     "and sprites beside the level file.";
+        level.Note = Said(GameWords("LevelEditor",
+                                    "This folder holds no pictures (.bmp files): put the level's "
+                                    "background and sprites beside the level file."));
         return level;
     }
     const std::string bareName = fs::path(FileName).filename().string();
+    // Another level's pictures, each in its role.
+    const auto takePictures = [&level](const LevelDocument& From) {
+        level.Document.Background = From.Background;
+        level.Document.Food = From.Food;
+        level.Document.Player = From.Player;
+        level.Document.Enemy = From.Enemy;
+    };
     if (const std::optional<FolderLevel> latest = LatestLevel(Folder, bareName)) {
-        level.Document.Background = latest->Document.Background;
-        level.Document.Food = latest->Document.Food;
-        level.Document.Player = latest->Document.Player;
-        level.Document.Enemy = latest->Document.Enemy;
-        level.Note = "A new level, with the pictures of " + latest->Name + ".";
+        takePictures(latest->Document);
+        level.Note =
+            Said(GameWords("LevelEditor", "A new level, with the pictures of %1."), {latest->Name});
+        return level;
+    }
+    // The game's own first level shows what each picture is for, where they are here.
+    if (!GameFolder.empty()) {
+        const LevelReading first = ReadLevelFile(InFolder(GameFolder, "level1.txt"));
+        if (!first.Failure && PicturesThere(Folder, first.Document)) {
+            takePictures(first.Document);
+            level.Note = Said(GameWords(
+                "LevelEditor", "A new level, with the pictures of the game's first level."));
+            return level;
+        }
+    }
+    // Else the intro's pictures, which are at least all there.
+    if (const std::optional<FolderLevel> intro = LatestLevel(Folder, bareName, true)) {
+        takePictures(intro->Document);
+        level.Note =
+            Said(GameWords("LevelEditor", "A new level, with the pictures of %1."), {intro->Name});
         return level;
     }
     // A picture that fills the field is the background (else the largest one); the smaller
@@ -203,7 +342,9 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
         }
     }
     if (pictures.empty()) {
-        level.Note = "None of the .bmp files in this folder is a picture the game can read.";
+        level.Note = Said(GameWords(
+            "LevelEditor", "None of the .bmp files in this folder is a picture the game can "
+                           "read."));
         return level;
     }
     const auto area = [](const Picture& P) { return std::int64_t{P.Width} * P.Height; };
@@ -229,35 +370,39 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName) {
     level.Document.Player = sprites[0];
     level.Document.Food = sprites[1 % sprites.size()];
     level.Document.Enemy = sprites[2 % sprites.size()];
-    level.Note = "A new level, with pictures chosen from this folder: choose others beside "
-                 "the field.";
+    level.Note =
+        Said(GameWords("LevelEditor", "A new level, with pictures chosen from this folder: "
+                                      "choose others beside the field."));
     return level;
 }
 
-std::string WhyNotPlayable(const std::string& FileName) {
+GameText WhyNotPlayable(const std::string& FileName) {
     const fs::path path(FileName);
     if (!LevelSet::NumberIfLevelName(path.filename().string())) {
-        return "the game plays only levels named level<N>.txt, such as level11.txt";
+        return Said(GameWords(
+            "LevelEditor", "the game plays only levels named level<N>.txt, such as level11.txt"));
     }
     if (!FileExists(FileName)) {
-        return "no such level file";
+        return Said(GameWords("LevelEditor", "no such level file"));
     }
     if (!FileExists(InFolder(path.parent_path().string(), LevelSet::Intro))) {
-        return "no level0.txt beside it: a folder of levels needs one, shown behind the title";
+        return Said(GameWords("LevelEditor", "no level0.txt beside it: a folder of levels needs "
+                                             "one, shown behind the title"));
     }
     return {};
 }
 
-LevelEditor::LevelEditor(const std::string& FileName) : fileName_(FileName) {
+LevelEditor::LevelEditor(const std::string& FileName, const std::string& GameFolder)
+    : User(::geteuid()), fileName_(FileName), gameFolder_(GameFolder) {
     const std::string folder = Folder();
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(folder, error)) {
-        openFailure_ = "There is no folder " + folder + ".";
+        openFailure_ = Said(GameWords("LevelEditor", "There is no folder %1."), {folder});
         return;
     }
     const std::string onDisk = ResolveFileName(FileName);
     if (!fs::exists(fs::symlink_status(onDisk, error))) {
-        NewLevel level = MakeNewLevel(folder, FileName);
+        NewLevel level = MakeNewLevel(folder, FileName, GameFolder);
         document_ = std::move(level.Document);
         openNote_ = std::move(level.Note);
         return;
@@ -266,16 +411,31 @@ LevelEditor::LevelEditor(const std::string& FileName) : fileName_(FileName) {
     const LevelReading reading = ReadLevelFile(fileName_);
     if (reading.Failure) {
         const LevelFinding failure = ReadingFailure(*reading.Failure);
-        openFailure_ = (failure.Line > 0 ? "Line " + std::to_string(failure.Line) + ": " : "") +
-                       failure.Text +
-                       " The editor cannot read this file, so it leaves it as it is.";
+        openFailure_ =
+            failure.Line > 0
+                ? Said(GameWords("LevelEditor", "Line %1: %2 The editor cannot read this file, so "
+                                                "it leaves it as it is."),
+                       {std::to_string(failure.Line), failure.Text.Composed()})
+                : Said(GameWords("LevelEditor", "%1 The editor cannot read this file, so it leaves "
+                                                "it as it is."),
+                       {failure.Text.Composed()});
         return;
     }
     document_ = reading.Document;
     saved_ = document_;
-    if (FileBytes(fileName_) != WriteLevel(document_)) {
-        openNote_ = "Saving writes this file afresh, one item a line: notes after the numbers, "
-                    "blank lines and anything after the last enemy are not kept.";
+    if (SameFolder(folder, gameFolder_)) {
+        openNote_ = Said(GameWords(
+            "LevelEditor", "This is one of the game's own levels, which stay as they are: to "
+                           "change it, save a copy into a level set of your own (Save As)."));
+        return;
+    }
+    const auto bytes = FileBytes(fileName_);
+    diskBytes_ = bytes ? *bytes : std::nullopt;
+    if (diskBytes_ != WriteLevel(document_)) {
+        openNote_ = Said(GameWords(
+            "LevelEditor", "Saving writes this file afresh, one item a line: notes after the "
+                           "numbers, blank lines and anything after the last enemy are not "
+                           "kept."));
     }
 }
 
@@ -300,10 +460,26 @@ template <typename Change> void LevelEditor::Edit(Change&& Apply) {
         return;
     }
     if (!inGesture_ || !gestureRecorded_) {
-        undo_.push_back(std::move(before));
+        Remember(std::move(before));
         gestureRecorded_ = inGesture_;
     }
     redo_.clear();
+}
+
+std::size_t LevelEditor::Footprint(const State& Step) {
+    const LevelDocument& level = Step.Document;
+    return sizeof(State) + level.Enemies.capacity() * sizeof(LevelEnemy) +
+           level.Background.capacity() + level.Food.capacity() + level.Player.capacity() +
+           level.Enemy.capacity();
+}
+
+void LevelEditor::Remember(State Step) {
+    undoBytes_ += Footprint(Step);
+    undo_.push_back(std::move(Step));
+    while (undo_.size() > 1 && undoBytes_ > UndoMemory) {
+        undoBytes_ -= Footprint(undo_.front());
+        undo_.pop_front();
+    }
 }
 
 LevelEnemy& LevelEditor::EnemyAt(std::size_t Enemy) {
@@ -313,7 +489,8 @@ LevelEnemy& LevelEditor::EnemyAt(std::size_t Enemy) {
     return document_.Enemies[Enemy];
 }
 
-std::size_t LevelEditor::AddEnemy(std::int32_t X, std::int32_t Y) {
+std::size_t LevelEditor::AddEnemy(std::int32_t X, std::int32_t Y,
+                                  const std::function<bool(const LevelEnemy&)>& HitsEarly) {
     if (document_.Enemies.size() >= std::size_t{MaxSprites}) {
         throw std::length_error("A level holds at most " + std::to_string(MaxSprites) +
                                 " enemies.");
@@ -323,6 +500,13 @@ std::size_t LevelEditor::AddEnemy(std::int32_t X, std::int32_t Y) {
         if (selection_) {
             enemy.Angle = document_.Enemies[*selection_].Angle;
             enemy.Speed = document_.Enemies[*selection_].Speed;
+        } else if (HitsEarly) {
+            for (const std::int32_t angle : NewEnemyAngles) {
+                if (!HitsEarly({X, Y, angle, NewEnemySpeed})) {
+                    enemy.Angle = angle;
+                    break;
+                }
+            }
         }
         document_.Enemies.push_back(enemy);
         selection_ = document_.Enemies.size() - 1;
@@ -400,6 +584,7 @@ void LevelEditor::Undo() {
     }
     EndGesture();
     redo_.push_back({std::move(document_), selection_});
+    undoBytes_ -= Footprint(undo_.back());
     document_ = std::move(undo_.back().Document);
     selection_ = undo_.back().Selection;
     undo_.pop_back();
@@ -410,13 +595,13 @@ void LevelEditor::Redo() {
         return;
     }
     EndGesture();
-    undo_.push_back({std::move(document_), selection_});
+    Remember({std::move(document_), selection_});
     document_ = std::move(redo_.back().Document);
     selection_ = redo_.back().Selection;
     redo_.pop_back();
 }
 
-void LevelEditor::Save() {
+void LevelEditor::Save(OnDiskChanges Changes) {
     if (!Editable()) {
         throw std::runtime_error(fileName_ +
                                  " could not be read, so the editor does not write over it.");
@@ -427,15 +612,38 @@ void LevelEditor::Save() {
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error(std::string("The level cannot be saved: ") + error.what() + ".");
     }
-    ReplaceFile(fileName_, text);
+    if (SameFolder(Folder(), gameFolder_)) {
+        throw SaveRefused(SaveRefused::Reason::ReadOnly,
+                          fileName_ + " is one of the game's own levels: save your level "
+                                      "under another name, in a level set of your own.");
+    }
+    const fs::path target = SaveTarget(fileName_);
+    std::optional<struct stat> existing;
+    if (struct stat status{}; ::stat(target.c_str(), &status) == 0) {
+        existing = status;
+        CheckReplaceable(fileName_, status, User);
+    }
+    if (Changes == OnDiskChanges::Refuse) {
+        const auto now = FileBytes(target.string());
+        const std::optional<std::string> bytes = now ? *now : std::nullopt;
+        // A file that is gone since is made again; one that appeared or changed is asked for.
+        if (now && (!bytes || bytes != diskBytes_)) {
+            throw SaveRefused(SaveRefused::Reason::Changed,
+                              fileName_ + " was changed on disk since the editor " +
+                                  (diskBytes_ ? "read or saved it" : "was opened") +
+                                  ". Saving would replace those changes with this level.");
+        }
+    }
+    ReplaceFile(fileName_, target, existing, text);
+    diskBytes_ = text;
     saved_ = document_;
-    openNote_.clear(); // what it said of the file as opened holds no more
+    openNote_ = {}; // what it said of the file as opened holds no more
 }
 
 void LevelEditor::SaveAs(const std::string& FileName) {
     std::string previous = std::exchange(fileName_, FileName);
     try {
-        Save();
+        Save(OnDiskChanges::Overwrite);
     } catch (...) {
         fileName_ = std::move(previous);
         throw;

@@ -80,9 +80,12 @@ std::int32_t FoodValue(std::int32_t LevelNumber) {
 // sprites show them.
 class PictureShelf {
 public:
-    explicit PictureShelf(const LevelSet& Files) : files_(Files) {}
+    PictureShelf(const LevelSet& Files, PictureCache* Cache) : files_(Files), cache_(Cache) {}
 
     const TBitmap& Get(const std::string& Name) {
+        if (cache_ != nullptr) {
+            return cache_->Get(files_, Name);
+        }
         auto found = loaded_.find(Name);
         if (found == loaded_.end()) {
             found = loaded_.emplace(Name, files_.Picture(Name)).first;
@@ -92,10 +95,29 @@ public:
 
 private:
     const LevelSet& files_;
+    PictureCache* cache_;
     std::map<std::string, TBitmap> loaded_;
 };
 
 } // namespace
+
+const TBitmap& PictureCache::Get(const LevelSet& Files, const std::string& Name) {
+    auto found = pictures_.find({Files.Where(), Name});
+    if (found == pictures_.end()) {
+        ++loads_;
+        std::variant<TBitmap, std::exception_ptr> picture;
+        try {
+            picture = Files.Picture(Name);
+        } catch (const Exception&) {
+            picture = std::current_exception();
+        }
+        found = pictures_.emplace(std::pair{Files.Where(), Name}, std::move(picture)).first;
+    }
+    if (const auto* failure = std::get_if<std::exception_ptr>(&found->second)) {
+        std::rethrow_exception(*failure);
+    }
+    return std::get<TBitmap>(found->second);
+}
 
 void THra::StartLevel(const std::string& FileName) {
     Phase = phase::CountdownStart;
@@ -110,8 +132,8 @@ void THra::LoadLevel() {
     BuildLevel(*this, Files().ReadLevel(LevelFile), Files(), RandSeed, step);
 }
 
-void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Pictures,
-                std::uint32_t& Seed, LevelLoadStep& Step) {
+void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Files,
+                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Cache) {
     const LevelDocument& level = Reading.Document;
     // The reading is done, but its failure comes where the game always met it: after the
     // pictures named before the item that failed, before those named after it.
@@ -121,7 +143,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Pictu
             Reading.Failure->Raise();
         }
     };
-    PictureShelf pictures(Pictures);
+    PictureShelf pictures(Files, Cache);
     PixelBudget pixels;
 
     failedBy(LevelItem::Background);

@@ -6,6 +6,7 @@
 // countdown's pictures, the sound cues the game can play, and a readme if the author wrote
 // one.
 
+#include "engine/GameText.h"
 #include "engine/LevelSet.h"
 #include "engine/LevelSetCheck.h"
 
@@ -17,7 +18,7 @@ struct PackContents {
     // Each file by its name in the pack and its bytes, in the order they are packed.
     std::vector<std::pair<std::string, std::string>> Files;
     // Why the set cannot be packed as it is; nothing when it can.
-    std::vector<std::string> Refusals;
+    std::vector<GameText> Refusals;
 };
 
 // The contents of a pack of Files, which Check has found playable.

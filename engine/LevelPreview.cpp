@@ -14,7 +14,7 @@ LevelPreview::LevelPreview(TCanvas* Canvas) : record_(0, 0, Canvas) {
 }
 
 std::string LevelPreview::Build(const LevelDocument& Level, const std::string& Folder,
-                                const std::string& FileName) {
+                                const std::string& FileName, PictureCache* Pictures) {
     LevelReading reading;
     reading.Document = Level;
     reading.Document.FoodCount = 0;
@@ -29,7 +29,7 @@ std::string LevelPreview::Build(const LevelDocument& Level, const std::string& F
     LevelLoadStep step = LevelLoadStep::Reading;
     std::string failure;
     try {
-        BuildLevel(record_, reading, LevelSet(Folder), seed, step);
+        BuildLevel(record_, reading, LevelSet(Folder), seed, step, Pictures);
     } catch (const Exception& error) {
         failure = error.Message();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/LevelDocument.h"
+#include "engine/LevelLoader.h"
 
 #include <compare>
 #include <cstdint>
@@ -29,9 +30,10 @@ public:
     // Builds the record of Level, saved as FileName with its pictures in Folder, the way the
     // game's loader does, with the player at its start and the enemies at theirs. The food is
     // left out: it lies where chance puts it. Gives the message of a failure (a picture that
-    // cannot be loaded), empty when there is none; what was built before it stays.
+    // cannot be loaded), empty when there is none; what was built before it stays. Pictures,
+    // when given, are taken from it rather than read again.
     std::string Build(const LevelDocument& Level, const std::string& Folder,
-                      const std::string& FileName);
+                      const std::string& FileName, PictureCache* Pictures = nullptr);
 
     // The path of each enemy from where it stands now: its picture's top-left corner there
     // and after each of the next Ticks game ticks, bounces included, as the game's own tick

@@ -20,6 +20,11 @@ std::string Folded(std::string Name) {
     return Name;
 }
 
+// The set check's own words, marked for the translations, with their fillings.
+GameText Said(const char* Words, std::vector<std::string> Fillings = {}) {
+    return {"LevelSetCheck", Words, std::move(Fillings)};
+}
+
 int Count(const std::vector<LevelFinding>& Findings) {
     return static_cast<int>(Findings.size());
 }
@@ -31,9 +36,10 @@ void CheckCountdown(const LevelSet& Files, LevelSetCheck& Check) {
         try {
             Files.Picture(name, MaxLevelPixels);
         } catch (const Exception& error) {
-            Check.Errors.push_back({0, "the countdown picture " + name +
-                                           ", drawn at the start of every level: " +
-                                           VisibleText(ErrorBoxText(error.Message()))});
+            Check.Errors.push_back(
+                {0, Said(GameWords("LevelSetCheck", "the countdown picture %1, drawn at the "
+                                                    "start of every level: %2"),
+                         {name, VisibleText(ErrorBoxText(error.Message()))})});
         }
     }
 }
@@ -42,13 +48,16 @@ void CheckCountdown(const LevelSet& Files, LevelSetCheck& Check) {
 void CheckCues(const LevelSet& Files, LevelSetCheck& Check) {
     for (const std::string& cue : LevelSet::Cues()) {
         if (!Files.Has(cue)) {
-            Check.Warnings.push_back({0, "no sound cue " + cue + ": the game is silent there"});
+            Check.Warnings.push_back(
+                {0, Said(GameWords("LevelSetCheck", "no sound cue %1: the game is silent there"),
+                         {cue})});
         } else if (const auto bytes = Files.Bytes(cue, MaxCueBytes);
                    !bytes || !IsPlayableWave(*bytes)) {
-            Check.Warnings.push_back({0, "the sound cue " + VisibleText(Files.Found(cue)) +
-                                             " is not a plain PCM wave file of at most " +
-                                             std::to_string(MaxCueBytes >> 20) +
-                                             " MB: the game is silent there"});
+            Check.Warnings.push_back(
+                {0, Said(GameWords("LevelSetCheck", "the sound cue %1 is not a plain PCM wave "
+                                                    "file of at most %2 MB: the game is silent "
+                                                    "there"),
+                         {VisibleText(Files.Found(cue)), std::to_string(MaxCueBytes >> 20)})});
         }
     }
 }
@@ -79,9 +88,10 @@ LevelSetCheck CheckLevelSet(const LevelSet& Files) {
         reached.insert(Folded(intro));
         check.Levels.push_back({intro, CheckLevelOfSet(Files, LevelSet::Intro)});
     } else {
-        check.Errors.push_back({0, "no " + LevelSet::Intro +
-                                       ": the game shows it behind the title, so without "
-                                       "it the set cannot start"});
+        check.Errors.push_back(
+            {0, Said(GameWords("LevelSetCheck", "no %1: the game shows it behind the title, so "
+                                                "without it the set cannot start"),
+                     {LevelSet::Intro})});
     }
     CheckCountdown(Files, check);
 
@@ -102,8 +112,10 @@ LevelSetCheck CheckLevelSet(const LevelSet& Files) {
         next = LevelSet::LevelAfter(LevelSet::NumberOf(next));
     }
     if (check.Chain == 0) {
-        check.Errors.push_back({0, "no " + LevelSet::FirstLevel +
-                                       ": a new game starts there, so the set has no levels"});
+        check.Errors.push_back(
+            {0, Said(GameWords("LevelSetCheck",
+                               "no %1: a new game starts there, so the set has no levels"),
+                     {LevelSet::FirstLevel})});
     }
 
     // Level files a game never reaches; Chose Level may still play them, so they are checked.
@@ -113,17 +125,25 @@ LevelSetCheck CheckLevelSet(const LevelSet& Files) {
             continue;
         }
         LevelCheckResult result = CheckLevelOfSet(Files, name);
-        std::string why = "a game never reaches this level: ";
+        const std::string typed = VisibleText(LevelSet::TypedNumberOf(name));
+        GameText why;
         if (check.Chain > 0 && *number <= LevelSet::NumberOf(last) && *number >= 0) {
-            why += "level " + std::to_string(*number) + " is " +
-                   VisibleText(Files.Found(LevelSet::LevelAfter(*number - 1))) +
-                   ", and this name writes its number another way";
+            why = Said(GameWords("LevelSetCheck",
+                                 "a game never reaches this level: level %1 is %2, and this "
+                                 "name writes its number another way; Chose Level plays it as %3"),
+                       {std::to_string(*number),
+                        VisibleText(Files.Found(LevelSet::LevelAfter(*number - 1))), typed});
         } else if (check.Chain > 0) {
-            why += "the levels stop after " + VisibleText(last) + ", as there is no " + next;
+            why = Said(GameWords("LevelSetCheck",
+                                 "a game never reaches this level: the levels stop after %1, as "
+                                 "there is no %2; Chose Level plays it as %3"),
+                       {VisibleText(last), next, typed});
         } else {
-            why += "there is no " + LevelSet::FirstLevel + " to start from";
+            why = Said(GameWords("LevelSetCheck",
+                                 "a game never reaches this level: there is no %1 to start from; "
+                                 "Chose Level plays it as %2"),
+                       {LevelSet::FirstLevel, typed});
         }
-        why += "; Chose Level plays it as " + VisibleText(LevelSet::TypedNumberOf(name));
         result.Warnings.insert(result.Warnings.begin(), {0, why});
         check.Levels.push_back({name, std::move(result)});
     }

@@ -4,18 +4,39 @@
 
 #include "engine/GameText.h"
 
+#include <functional>
 #include <string>
 
-// The modal boxes the window shows: the game's messages and the error box. Each call returns
-// when the box has been closed; timer ticks go on arriving meanwhile. The game flow opens
-// every box through one of these, so that tests can answer the boxes without a person.
+// The modal boxes the window shows: the game's messages and the error box. A box answers
+// through Closed, which runs once when the player has closed it: at once from within the call
+// where the window system can wait for the box (the desktop), later from an event of its own
+// where it cannot (a web page, which must never block). Timer ticks go on arriving while a box
+// is open, and a tick may open a second box over the first. The game flow opens every box
+// through one of these, so that tests can answer the boxes without a person.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // A message of the game's own words, with one OK button and no icon.
-    virtual void Message(const GameText& Text) = 0;
+    virtual void Message(const GameText& Text, std::function<void()> Closed) = 0;
     // An error with a stop icon and one OK button; Text is shown exactly as given.
+    virtual void Error(const std::string& Text, std::function<void()> Closed) = 0;
+};
+
+// Boxes that return only when they have been closed, the way a modal loop shows them: each
+// answers as soon as its own call returns.
+class ModalBoxes : public MessageBoxes {
+public:
+    virtual void Message(const GameText& Text) = 0;
     virtual void Error(const std::string& Text) = 0;
+
+    void Message(const GameText& Text, std::function<void()> Closed) final {
+        Message(Text);
+        Closed();
+    }
+    void Error(const std::string& Text, std::function<void()> Closed) final {
+        Error(Text);
+        Closed();
+    }
 };
 
 // The caption of every box and the window's title.

@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         PlayOn(game);
     }
     const LevelCheckResult check = CheckLevel(InputLevelFile);
-    Require(check.Loaded != !check.Failure.Text.empty(), "the check loads or says why not");
+    Require(check.Loaded == check.Failure.Text.Template.empty(), "the check loads or says why not");
     // A record in the middle of a game: a failure leaves some of the old level behind.
     THra game(3, 0, &canvas);
     game.StartLevel(BaseLevelFile);

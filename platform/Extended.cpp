@@ -5,6 +5,7 @@
 #include "platform/SineTable.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -182,7 +183,9 @@ Extended Extended::FromInt(std::int64_t Value) {
 }
 
 Extended Extended::FromDouble(double Value) {
-    const auto bits = std::bit_cast<std::uint64_t>(Value);
+    std::uint64_t bits = 0; // std::bit_cast is missing from emscripten 3.1.6's library
+    static_assert(sizeof bits == sizeof Value);
+    std::memcpy(&bits, &Value, sizeof bits);
     const auto stored = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (stored == 0x7FF) {

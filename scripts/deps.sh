@@ -26,11 +26,12 @@ kryolana_require_packages() {
 
 # What building and running the game needs. Liberation Sans has the metrics of the sans-serif
 # face the window was laid out for, so every caption fits its place. lupdate and lrelease
-# (qt6-l10n-tools) and their CMake functions (qt6-tools-dev) build the English translation.
+# (qt6-l10n-tools) and their CMake functions (qt6-tools-dev) build the translations; Qt's
+# own Slovak (qt6-translations-l10n) speaks in the file dialog and a text box's menu.
 KRYOLANA_BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-l10n-tools qt6-tools-dev
-    qt6-qpa-plugins libqt6multimedia6 fonts-liberation2
+    qt6-qpa-plugins libqt6multimedia6 fonts-liberation2 qt6-translations-l10n
 )
 # Packs of levels, zip archives, are read and written with libzip.
 KRYOLANA_BUILD_PACKAGES+=(libzip-dev)
@@ -43,7 +44,12 @@ KRYOLANA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse libmpfr-dev
 )
+# What the web page needs: emscripten to build it (node-acorn for its JavaScript tools) and
+# Python's web server to serve it; its browser test drives Debian's chromium through
+# puppeteer-core from npm (Debian's npm package, unless the node installed brings its own).
+KRYOLANA_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+KRYOLANA_WEB_TEST_PACKAGES=(chromium nodejs)
 # What scripts/test-ports needs to build the engine's tests for arm64 and run them under
-# emulation, and to build them for WebAssembly and run them under node; googletest holds the
-# sources of GoogleTest, built there for each.
-KRYOLANA_PORT_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
+# emulation, and to build them for WebAssembly and run them under node (node-acorn for
+# emscripten's JavaScript tools); googletest holds the sources of GoogleTest, built there for each.
+KRYOLANA_PORT_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten node-acorn nodejs googletest)

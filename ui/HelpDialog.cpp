@@ -55,7 +55,10 @@ HelpDialog::HelpDialog(const QString& LevelFolder, QWidget* Parent) : QDialog(Pa
            "Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite's "
            "bottom-left pixel is see-through. <tt>kryolana --check FILE...</tt> checks "
            "levels without playing them.</p>")
-            .arg(folder));
+            .arg(folder) +
+        tr("<p><tt>kryolana --edit FILE</tt> opens the level editor on a level, new or not: "
+           "click the field to add an enemy, drag it to move it, drag its knob to turn it, "
+           "and press F5 to play the level. Its own F1 tells more.</p>"));
     layout->addWidget(text_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);

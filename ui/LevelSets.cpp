@@ -17,14 +17,16 @@ std::string Bytes(const QString& Path) {
 
 } // namespace
 
-LevelSet OwnLevelSet() {
+std::string InstalledLevelFolder() {
     const QString data = QDir(QCoreApplication::applicationDirPath())
                              .absoluteFilePath(QStringLiteral(KRYOLANA_DATA_FROM_PROGRAM));
-    const LevelSet installed(Bytes(QDir::cleanPath(data)));
-    if (installed.Has(LevelSet::Intro)) {
-        return installed;
-    }
-    return LevelSet(Bytes(QDir::currentPath()));
+    const std::string folder = Bytes(QDir::cleanPath(data));
+    return LevelSet(folder).Has(LevelSet::Intro) ? folder : std::string();
+}
+
+LevelSet OwnLevelSet() {
+    const std::string installed = InstalledLevelFolder();
+    return LevelSet(installed.empty() ? Bytes(QDir::currentPath()) : installed);
 }
 
 OpenedSet OpenLevelSet(const QString& Where) {

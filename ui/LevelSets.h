@@ -8,10 +8,14 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
-// The game's own set: where it was installed beside the program, so that it plays from a
-// menu, from any folder, through a link and after the installed tree moved; a program with
-// no such folder beside it, as in the build tree, plays the folder it was started in.
+// The folder the game's own levels were installed in beside the program, so that it plays
+// from a menu, from any folder, through a link and after the installed tree moved; empty for
+// a program with no such folder beside it, as in the build tree.
+std::string InstalledLevelFolder();
+
+// The game's own set: the installed folder, or else the folder the program was started in.
 LevelSet OwnLevelSet();
 
 // The set at Where, a folder or a pack, when it can start; else why not, in plain words.

@@ -23,7 +23,7 @@
 // A message shows the game's words in the player's language; an error box shows its text as
 // DisplayText gives it, so that a text of any length opens at once and fits on the screen with
 // its button.
-class QtMessageBoxes : public MessageBoxes {
+class QtMessageBoxes : public ModalBoxes {
 public:
     explicit QtMessageBoxes(const QWidget* KeepClear = nullptr) : keepClear_(KeepClear) {}
     void Message(const GameText& Text) override;

@@ -32,10 +32,6 @@ namespace {
 // longer (a game stopped in a debugger, a slow disk) must not freeze this one's window.
 constexpr std::chrono::milliseconds LockWait{100};
 
-QString Text(const char* English) {
-    return QCoreApplication::translate("ScoreStore", English);
-}
-
 QString CanonicalFolder(const QString& Folder) {
     const QFileInfo info(Folder);
     const QString canonical = info.canonicalFilePath();
@@ -120,7 +116,7 @@ ScoreStore ScoreStore::ForSet(const LevelSet& Levels, const QString& DataFolder)
         const QString before = QString::fromLatin1(last.read(200)).trimmed();
         last.close();
         if (!before.isEmpty() && before != store.folder_) {
-            store.notes_ << Text("The levels in %1 have changed since they were last played: "
+            store.notes_ << tr("The levels in %1 have changed since they were last played: "
                                  "their high scores begin anew.")
                                 .arg(place);
         }
@@ -200,7 +196,7 @@ ScoreStore::Loaded ScoreStore::Load() const {
     }
     if (read.File->Folder != Bytes(folder_)) {
         return {{},
-                Text("it belongs to the levels in %1")
+                tr("it belongs to the levels in %1")
                     .arg(QFile::decodeName(QByteArray::fromStdString(read.File->Folder)))};
     }
     return {std::move(read.File->Table), {}};
@@ -215,13 +211,13 @@ bool ScoreStore::SetAside(const QString& Damage) {
         aside = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     }
     if (!QDir().rename(path_, aside)) {
-        notes_ << Text("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
-                       "are not kept.")
+        notes_ << tr("The high-score table %1 cannot be used (%2), nor moved aside; new scores "
+                     "are not kept.")
                       .arg(path_, Damage);
         return false;
     }
-    notes_ << Text("The high-score table could not be used (%1); it has been kept as %2, and a "
-                   "new table begins.")
+    notes_ << tr("The high-score table could not be used (%1); it has been kept as %2, and a "
+                 "new table begins.")
                   .arg(Damage, aside);
     return true;
 }
@@ -290,7 +286,7 @@ HighScoreTable ScoreStore::Read() {
     // Only under the lock, and only if still damaged: another game may have just replaced it.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait)) {
-        notes_ << Text("The high-score table cannot be used now (%1).").arg(loaded.Damage);
+        notes_ << tr("The high-score table cannot be used now (%1).").arg(loaded.Damage);
         return {};
     }
     loaded = Load();
@@ -303,17 +299,17 @@ HighScoreTable ScoreStore::Read() {
 ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
     Added added;
     const auto unsaved = [&](const QString& Why) {
-        notes_ << Text("This score could not be kept: %1").arg(Why);
+        notes_ << tr("This score could not be kept: %1").arg(Why);
         return added;
     };
     if (path_.isEmpty()) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("there is no data folder."));
+        return unsaved(tr("there is no data folder."));
     }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         added.Place = added.Table.Add(Entry);
-        return unsaved(Text("the folder %1 cannot be made.").arg(folder));
+        return unsaved(tr("the folder %1 cannot be made.").arg(folder));
     }
     if (Load().Newer) {
         added.Place = added.Table.Add(Entry);
@@ -326,14 +322,14 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         AddWaiting(added.Table, Waiting());
         added.Place = added.Table.Add(Entry);
         if (lock.error() != QLockFile::LockFailedError) {
-            return unsaved(Text("%1 cannot be written.").arg(lock.fileName()));
+            return unsaved(tr("%1 cannot be written.").arg(lock.fileName()));
         }
         if (added.Place && !SetWaiting(Entry)) {
-            return unsaved(Text("another game kept the table locked."));
+            return unsaved(tr("another game kept the table locked."));
         }
         if (added.Place) {
-            notes_ << Text("Another game was using the high-score table: this score waits beside "
-                           "it and joins it when the next score is kept.");
+            notes_ << tr("Another game was using the high-score table: this score waits beside "
+                         "it and joins it when the next score is kept.");
         }
         return added;
     }
@@ -361,7 +357,7 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        return unsaved(Text("%1: %2").arg(path_, file.errorString()));
+        return unsaved(QStringLiteral("%1: %2").arg(path_, file.errorString()));
     }
     for (const QString& stored : waiting) {
         QFile::remove(stored);
@@ -371,8 +367,8 @@ ScoreStore::Added ScoreStore::Add(const ScoreEntry& Entry) {
 }
 
 QString ScoreStore::NewerNote() const {
-    return Text("The high-score table %1 was written by a newer version of Kryolana: it is left "
-                "as it is, and scores are not kept in it.")
+    return tr("The high-score table %1 was written by a newer version of Kryolana: it is left "
+              "as it is, and scores are not kept in it.")
         .arg(path_);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/LevelSet.h"
 #include "scores/HighScoreTable.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@
 // begins; a table of a newer game is left alone. What happened waits in TakeNote() for the
 // table's dialog.
 class ScoreStore {
+    Q_DECLARE_TR_FUNCTIONS(ScoreStore)
+
 public:
     // The table of the levels in LevelFolder, kept in DataFolder.
     explicit ScoreStore(const QString& LevelFolder, const QString& DataFolder = UserFolder());

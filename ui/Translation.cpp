@@ -4,33 +4,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 #include <array>
 
 namespace {
 
-// The flow's texts, marked for lupdate: the engine that hands them on knows no Qt.
-[[maybe_unused]] constexpr std::array FlowTexts = {
-    QT_TRANSLATE_NOOP("GameFlow", "Level %1"),
-    QT_TRANSLATE_NOOP("GameFlow", "Zadany level neexistuje!!!"),
-    QT_TRANSLATE_NOOP("GameFlow", "Level Completed!!!"),
-    QT_TRANSLATE_NOOP("GameFlow", "Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\n"
-                                  "Tvoje skore je:%1"),
-    QT_TRANSLATE_NOOP("GameFlow", "Paused - click to go on"),
-    QT_TRANSLATE_NOOP("GameFlow", "Final score: %1"),
-    QT_TRANSLATE_NOOP("GameFlow", "New Game starts a game"),
-    QT_TRANSLATE_NOOP("GameFlow", "Game over"),
-    QT_TRANSLATE_NOOP("GameFlow", "Game over\nFinal score: %1"),
-    QT_TRANSLATE_NOOP("GameFlow", "Practice, not in the high scores: the extra-life threshold "
-                                  "changed during the game.\nFinal score: %1"),
-    QT_TRANSLATE_NOOP("GameFlow", "Practice, not in the high scores: the extra-life threshold "
-                                  "was not a number above 0.\nFinal score: %1"),
+// The buttons of the game's boxes and dialogs take Qt's words, which Qt's own Slovak lacks.
+[[maybe_unused]] constexpr std::array ButtonWords = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),      QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
 };
 
 } // namespace
 
-bool ReadsSourceTexts(const QLocale& Locale) {
+bool ReadsSlovak(const QLocale& Locale) {
     for (const QString& name : Locale.uiLanguages()) {
         const QLocale::Language language = QLocale(name).language();
         if (language == QLocale::Slovak) {
@@ -50,21 +40,28 @@ QStringList TranslationFolders() {
 }
 
 std::unique_ptr<QTranslator> LoadTranslator(const QLocale& Locale, const QStringList& Folders) {
-    if (ReadsSourceTexts(Locale)) {
-        return nullptr;
-    }
+    const QString name =
+        ReadsSlovak(Locale) ? QStringLiteral("kryolana_sk") : QStringLiteral("kryolana_en");
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder : Folders) {
-        if (translator->load(QStringLiteral("kryolana_en"), folder)) {
+        if (translator->load(name, folder)) {
             return translator;
         }
     }
-    qWarning("kryolana: no English translation in %s; the texts stay Slovak",
+    qWarning("kryolana: no %s.qm in %s; the texts stay as they are written", qUtf8Printable(name),
              qUtf8Printable(Folders.join(QStringLiteral(", "))));
     return nullptr;
 }
 
 bool InstallTranslator(QCoreApplication& App, const QLocale& Locale) {
+    // Qt's own first: the translator installed last is asked first, and the game's words win.
+    if (ReadsSlovak(Locale)) {
+        auto qt = std::make_unique<QTranslator>(&App);
+        if (qt->load(QStringLiteral("qtbase_sk"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.release());
+        }
+    }
     std::unique_ptr<QTranslator> translator = LoadTranslator(Locale);
     if (!translator) {
         return false;
@@ -74,9 +71,7 @@ bool InstallTranslator(QCoreApplication& App, const QLocale& Locale) {
 }
 
 QString FlowText(const GameText& Text) {
-    const QString words = QCoreApplication::translate(FlowContext, Text.Template.c_str());
-    // arg() fills its one place in a single pass: a typed level holding "%1" stays as typed.
-    return Text.Template.find("%1") == std::string::npos
-               ? words
-               : words.arg(QString::fromLocal8Bit(Text.Argument));
+    const std::string words =
+        QCoreApplication::translate(Text.Context.c_str(), Text.Template.c_str()).toStdString();
+    return QString::fromLocal8Bit(GameText::Filled(words, Text.Arguments));
 }

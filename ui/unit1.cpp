@@ -285,7 +285,8 @@ bool TForm1::PlayLevels(const QString& Where) {
     if (!opened.Set) {
         const std::string why =
             (opened.Why + QLatin1Char(' ') + tr("The levels played so far go on.")).toStdString();
-        flow_->OpenDialog([this, &why] { boxes_->Error(why); });
+        flow_->OpenDialog(
+            [this, &why](GameFlow::Closer Closed) { boxes_->Error(why, std::move(Closed)); });
         return false;
     }
     UseLevels(*opened.Set);
@@ -320,21 +321,24 @@ void TForm1::ShowLevelsName() {
     }
 }
 
-bool TForm1::KeepScore(const GameEnd& End) {
+// The dialogs are modal: the asking is over when they have closed.
+void TForm1::KeepScore(const GameEnd& End, std::function<void(bool)> Kept) {
     // The table ranks what a game earned: the points spent on lives were earned too.
     if (!EntersTable(End.Begun, End.Kept, End.Ended, End.Earned, scores_.Read())) {
-        return false;
+        Kept(false);
+        return;
     }
     const std::optional<QString> name =
         AskPlayerName(this, End.Earned, SuggestedName(settings_.LastName()));
     if (!name) {
-        return false;
+        Kept(false);
+        return;
     }
     settings_.SetLastName(*name);
     const ScoreStore::Added added =
         scores_.Add(NewScoreEntry(*name, End.Earned, End.Level, End.Threshold.value_or(0)));
     ShowScoreTable(this, added.Table, added.Place, scores_.TakeNote());
-    return true;
+    Kept(true);
 }
 
 void TForm1::Play(const std::string& FileName) {

@@ -94,7 +94,7 @@ private:
     std::string TypedLevel() const override;
     std::string TypedThreshold() const override;
     void ShowNote(const GameText& Note) override;
-    bool KeepScore(const GameEnd& End) override;
+    void KeepScore(const GameEnd& End, std::function<void(bool)> Kept) override;
     void AfterThisEvent(std::function<void()> Step) override;
     void SetPointerHidden(bool Hidden) override;
     // Plays through sounds_ while the sound is on.

@@ -71,13 +71,16 @@ printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
 level level13.txt "../my levels/floe.bmp" 8 fish.bmp penguin.bmp snowball.bmp 0
 printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
 
-# run ARGUMENTS...: runs the program with no display from the folder elsewhere, as the user
-# the array player names (no one: whoever runs the test); sets status, out and err.
+# run ARGUMENTS...: runs the program with no display from the folder elsewhere, in the
+# language named by language, as the user the array player names (no one: whoever runs the
+# test); sets status, out and err.
 player=()
+language=en
 run() {
     status=0
     (cd "$work/elsewhere" &&
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${player[@]}" "$program" "$@") \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$language" \
+            "${player[@]}" "$program" "$@") \
         >"$work/out" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -172,6 +175,33 @@ expect "an unknown option beside --check" 2 "" "$unknown" --check "$l/level1.txt
 expect "an unknown option of one dash" 2 "" "$unknown" -bogus
 expect "an unknown option beside the window system's" 2 "" "$unknown" -platform offscreen --bogus
 
+# A Slovak reader gets the help and the refusals in Slovak.
+language=sk
+expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]
+Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
+kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
+z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
+kryolana --edit SÚBOR jeden upraví.
+
+Voľby:
+  -h, --help     Zobrazí pomocníka k voľbám príkazového riadka.
+  --help-all     Zobrazí pomocníka aj s voľbami, ktoré patria Qt.
+  -v, --version  Zobrazí informácie o verzii.
+  --check        Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra,
+                 a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom
+                 upozornenia.
+  --edit         Otvorí level SÚBOR v editore levelov; nový súbor začne s
+                 obrázkami zo svojho priečinka.
+  --play         Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru
+                 SÚBOR, počnúc týmto.
+
+Argumenty:
+  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt." "" --help
+expect "a missing folder in Slovak" 2 "" "kryolana: nowhere: taký priečinok neexistuje" nowhere
+expect "an unknown option in Slovak" 2 "" "kryolana: Neznáma voľba „bogus“.
+Čo program prijíma, vypíše kryolana --help." --bogus
+language=en
+
 expect "a good level" 0 "$l/level1.txt: OK" "" --check "$l/level1.txt"
 expect "a level found without regard to case" 0 "$l/LEVEL1.TXT: OK" "" --check "$l/LEVEL1.TXT"
 expect "a missing level" 1 "$l/level9.txt: File not found." "" --check "$l/level9.txt"
@@ -202,9 +232,9 @@ $l/level5.txt:1: warning: the background is 28 by 32 pixels, not 400 by 400
 $l/level5.txt:3: warning: the picture name \"fish.bmp\\x20\" has a blank at its start or end
 $l/level5.txt:4: warning: the player's picture blank.bmp is all its transparent colour (its bottom-left pixel's): nothing of it shows
 $l/level5.txt:5: warning: the enemy picture box.bmp shows as a box: its transparent colour (its bottom-left pixel's) is nowhere else on its border
-$l/level5.txt:7: warning: enemy 1 flies straight along an edge (heading 90)
+$l/level5.txt:7: warning: enemy 1 flies straight (heading 90): it only ever goes back and forth along its row, bouncing between two edges of the field
 $l/level5.txt:8: warning: enemy 2 starts on the player, who starts at 200,200
-$l/level5.txt:9: warning: enemy 3 flies straight along an edge (heading -180)
+$l/level5.txt:9: warning: enemy 3 flies straight (heading -180): it only ever goes back and forth along its column, bouncing between two edges of the field
 $l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player" \
     "" --check "$l/level5.txt"
 expect "several files" 1 "$l/level1.txt: OK

@@ -39,9 +39,12 @@ mime="$share/mime/packages/$KRYOLANA_APP_ID.xml"
 [ -f "$data/level0.txt" ] || fail "no level0.txt in $data"
 diff -r -x translations "$source/data" "$data" >"$work/data.diff" 2>&1 ||
     fail "the data folder differs from data/: $(cat "$work/data.diff")"
-# Beside the levels, the English translation that lrelease built.
-[ "$(head -c 16 "$data/translations/kryolana_en.qm" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = \
-  3cb86418caef9c95cd211cbf60a1bddd ] || fail "no English translation in $data/translations"
+# Beside the levels, the Slovak and English translations that lrelease built.
+for language in sk en; do
+    [ "$(head -c 16 "$data/translations/kryolana_$language.qm" 2>/dev/null | od -An -tx1 |
+        tr -d ' \n')" = 3cb86418caef9c95cd211cbf60a1bddd ] ||
+        fail "no kryolana_$language.qm in $data/translations"
+done
 doc="$prefix/$KRYOLANA_DOC_DIR"
 for file in "$desktop" "$metainfo" "$manual" "$mime" "$doc/copyright" "$doc/changelog.gz"; do
     [ -f "$file" ] || fail "missing $file"

@@ -421,6 +421,20 @@ TEST_F(FlowTest, ATickThatAlwaysFailsShowsItsBoxOnceALevel) {
     EXPECT_EQ(boxes.shown.size(), 4u); // with "Zadany level neexistuje!!!"
 }
 
+// The box of a tick that failed on the intro waits for the tick to be over; a New Game click
+// that comes first leaves the intro, and its failure is not shown over level 1.
+TEST_F(FlowTest, ATicksFailureIsNotShownOverALevelStartedSince) {
+    WritePictures();
+    WriteLevel("level0.txt", "back0.bmp", 0, {{24, 40, 90, 2147483647}});
+    WriteLevel("level1.txt", "back1.bmp", 1, {});
+    MakeFlow();
+    flow->Timer1Timer();
+    flow->NewGameClick();
+    window.RunPosted();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(game->LevelFile, "level1.txt");
+}
+
 // Unlike a tick, a move or a click fails only when the player acts, and the box opens clear of
 // the field: each failure shows its box.
 TEST_F(FlowTest, AMoveOrAClickThatAlwaysFailsShowsEveryTime) {

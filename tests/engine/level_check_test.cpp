@@ -75,9 +75,9 @@ std::string Level(const std::string& Background = "back.bmp", const std::string&
 std::vector<std::string> Describe(const LevelCheckResult& Result) {
     std::vector<std::string> lines{Result.Loaded ? "OK"
                                                  : "failed " + std::to_string(Result.Failure.Line) +
-                                                       ": " + Result.Failure.Text};
+                                                       ": " + Result.Failure.Text.Composed()};
     for (const LevelFinding& warning : Result.Warnings) {
-        lines.push_back(std::to_string(warning.Line) + ": " + warning.Text);
+        lines.push_back(std::to_string(warning.Line) + ": " + warning.Text.Composed());
     }
     return lines;
 }
@@ -145,9 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HeadingsAlongAnEdge", "level1.txt",
              Level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
                    "4\n20 30 90 3\n300 40 -180 2\n40 300 450 1\n300 300 0 0"),
-             {"OK", "7: enemy 1 flies straight along an edge (heading 90)",
-              "8: enemy 2 flies straight along an edge (heading -180)",
-              "9: enemy 3 flies straight along an edge (heading 450)"}},
+             {"OK",
+              "7: enemy 1 flies straight (heading 90): it only ever goes back and forth along "
+              "its row, bouncing between two edges of the field",
+              "8: enemy 2 flies straight (heading -180): it only ever goes back and forth along "
+              "its column, bouncing between two edges of the field",
+              "9: enemy 3 flies straight (heading 450): it only ever goes back and forth along "
+              "its row, bouncing between two edges of the field"}},
         Case{"EnemyOnThePlayer", "level1.txt",
              Level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
                    "3\n191 200 45 1\n189 200 45 1\n206 206 45 1"),
@@ -178,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FindingsInLineOrder", "level1.txt",
              Level("small.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp", "1\n200 200 180 20"),
              {"OK", "1: the background is 320 by 200 pixels, not 400 by 400",
-              "7: enemy 1 flies straight along an edge (heading 180)",
+              "7: enemy 1 flies straight (heading 180): it only ever goes back and forth along "
+              "its column, bouncing between two edges of the field",
               "7: enemy 1 starts on the player, who starts at 200,200",
               "7: enemy 1 moves 20 pixels a tick, more than its picture's shorter side (10): "
               "it can pass through the player"}},

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -66,7 +69,7 @@ TEST(LevelEditor, EveryEditUndoesAndRedoes) {
     WritePictures();
     Plain.Write("level1.txt");
     LevelEditor editor("level1.txt");
-    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure();
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
 
     const std::vector<std::function<void()>> edits = {
@@ -161,7 +164,7 @@ TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
     const std::string before = Bytes("level1.txt");
     {
         LevelEditor editor("level1.txt");
-        EXPECT_TRUE(editor.OpenNote().empty()) << editor.OpenNote();
+        EXPECT_TRUE(editor.OpenNote().Template.empty()) << editor.OpenNote().Composed();
         editor.Save();
         EXPECT_EQ(Bytes("level1.txt"), before);
         editor.TurnEnemy(0, 100);
@@ -194,7 +197,7 @@ TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
         ++levels;
         fs::copy_file(entry.path(), name);
         LevelEditor editor(name);
-        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure();
+        ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure().Composed();
         editor.Save();
         EXPECT_EQ(Bytes(name), TempDir::Read(entry.path())) << name;
     }
@@ -210,7 +213,8 @@ TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
                                  "\r\n1\r\n24 40 135 2 the first\r\n");
     LevelEditor editor("level1.txt");
     ASSERT_TRUE(editor.Editable());
-    EXPECT_NE(editor.OpenNote().find("afresh"), std::string::npos) << editor.OpenNote();
+    EXPECT_NE(editor.OpenNote().Composed().find("afresh"), std::string::npos)
+        << editor.OpenNote().Composed();
     EXPECT_EQ(editor.Document().Enemies, (std::vector<LevelEnemy>{{24, 40, 135, 2}}));
 }
 
@@ -223,15 +227,16 @@ TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
     TempDir::Write("level1.txt", text);
     LevelEditor editor("level1.txt");
     EXPECT_FALSE(editor.Editable());
-    EXPECT_EQ(editor.OpenFailure().rfind("Line 7: Invalid numeric input: \"4O\".", 0), 0u)
-        << editor.OpenFailure();
+    EXPECT_EQ(editor.OpenFailure().Composed().rfind("Line 7: Invalid numeric input: \"4O\".", 0),
+              0u)
+        << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
     EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
     EXPECT_THROW(editor.Save(), std::runtime_error);
     EXPECT_EQ(Bytes("level1.txt"), text);
 
     LevelEditor folder("nowhere/level1.txt");
-    EXPECT_EQ(folder.OpenFailure(), "There is no folder nowhere.");
+    EXPECT_EQ(folder.OpenFailure().Composed(), "There is no folder nowhere.");
 }
 
 // A save that fails says why and leaves the editor on its file, with its changes unsaved.
@@ -256,6 +261,215 @@ TEST(LevelEditor, FailedSaveAsKeepsTheFileAndTheChanges) {
     EXPECT_EQ(Bytes("level1.txt"), Plain.Contents());
 }
 
+// What the author may not or would not want replaced is refused before anything is written,
+// and the file keeps every byte: a read-only file, another user's, a pipe planted where the
+// level is to be saved. A file made read-only is refused even for root, who could write it.
+TEST(LevelEditor, SaveRefusesFilesThatAreNotTheAuthorsToReplace) {
+    using Reason = SaveRefused::Reason;
+    struct Case {
+        const char* name;
+        std::function<void(LevelEditor&)> arrange;
+        Reason reason;
+    };
+    const Case cases[] = {
+        {"read-only", [](LevelEditor&) { fs::permissions("level1.txt", fs::perms(0444)); },
+         Reason::ReadOnly},
+        {"another user's", [](LevelEditor& E) { E.User += 1; }, Reason::Foreign},
+        {"a pipe",
+         [](LevelEditor&) {
+             fs::remove("level1.txt");
+             ASSERT_EQ(::mkfifo("level1.txt", 0644), 0);
+         },
+         Reason::NotAFile},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePictures();
+        Plain.Write("level1.txt");
+        LevelEditor editor("level1.txt");
+        editor.SetFoodCount(9);
+        c.arrange(editor);
+        try {
+            editor.Save();
+            ADD_FAILURE() << c.name << ": saved";
+        } catch (const SaveRefused& refusal) {
+            EXPECT_EQ(refusal.Why, c.reason) << c.name << ": " << refusal.what();
+            EXPECT_NE(std::string(refusal.what()).find("level1.txt"), std::string::npos);
+        }
+        EXPECT_TRUE(editor.Modified()) << c.name;
+        if (c.reason != Reason::NotAFile) {
+            EXPECT_EQ(Bytes("level1.txt"), Plain.Contents()) << c.name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 8)
+            << c.name << ": something was left beside the level";
+    }
+}
+
+// A saved file keeps its permissions, its owner and group (root may keep them), and a link
+// keeps pointing at the file it names, which is the one rewritten.
+TEST(LevelEditor, SaveKeepsModeOwnerGroupAndLinks) {
+    TempDir dir;
+    WritePictures();
+    fs::create_directory("real");
+    Plain.Write("real/level1.txt");
+    fs::create_symlink("real/level1.txt", "level1.txt");
+    ASSERT_EQ(::chmod("real/level1.txt", 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown("real/level1.txt", 4321, 5432), 0);
+    }
+    LevelEditor editor("level1.txt");
+    if (root) {
+        editor.User = 4321;
+    }
+    editor.SetFoodCount(9);
+    editor.Save();
+    EXPECT_TRUE(fs::is_symlink("level1.txt"));
+    EXPECT_EQ(Bytes("real/level1.txt"), WriteLevel(editor.Document()));
+    struct stat status {};
+    ASSERT_EQ(::stat("real/level1.txt", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 5432u);
+    }
+}
+
+// The new text is written under a name of its own, made afresh: a pipe planted under the name
+// a save once used is never opened (opening it would wait for a writer for ever), and stays.
+TEST(LevelEditor, SaveNeverOpensWhatIsPlantedBesideTheFile) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    const std::string planted = ".level1.txt." + std::to_string(::getpid()) + ".saving";
+    ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0);
+    fs::create_symlink("level1.txt", ".level1.txt.saving.XXXXXX");
+    LevelEditor editor("level1.txt");
+    editor.SetFoodCount(9);
+    editor.Save();
+    editor.SetFoodCount(10);
+    editor.Save();
+    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+    EXPECT_EQ(fs::status(planted).type(), fs::file_type::fifo);
+}
+
+// What another program wrote since the editor read the file, or since it last saved it, is
+// not replaced unless the author says so; a file that appeared where a new level was to go
+// likewise. A file removed meanwhile is simply written again.
+TEST(LevelEditor, SaveAsksBeforeReplacingChangesMadeOnDisk) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+    editor.SetFoodCount(9);
+    editor.Save(); // no one else wrote: saved
+    editor.SetFoodCount(10);
+    TempDir::Write("level1.txt", "theirs");
+    EXPECT_THROW(
+        {
+            try {
+                editor.Save();
+            } catch (const SaveRefused& refusal) {
+                EXPECT_EQ(refusal.Why, SaveRefused::Reason::Changed);
+                throw;
+            }
+        },
+        SaveRefused);
+    EXPECT_EQ(Bytes("level1.txt"), "theirs");
+    editor.Save(LevelEditor::OnDiskChanges::Overwrite);
+    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+
+    fs::remove("level1.txt");
+    editor.SetFoodCount(11);
+    editor.Save();
+    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+
+    LevelEditor fresh("level2.txt");
+    TempDir::Write("level2.txt", "made meanwhile");
+    EXPECT_THROW(fresh.Save(), SaveRefused);
+    EXPECT_EQ(Bytes("level2.txt"), "made meanwhile");
+}
+
+// From a folder that does not exist to a set the game plays: the game's intro, countdown,
+// sounds and pictures are copied in, and the first level takes the pictures the game's own
+// first level gives each role; saved at once, the check accepts it and the game can play it.
+TEST(LevelEditor, NewLevelSetPlaysAtOnce) {
+    TempDir dir;
+    const std::string game = KRYOLANA_DATA_DIR;
+    EXPECT_FALSE(LevelEditor("mine/levels/level1.txt", game).Editable());
+    MakeLevelSet("mine/levels", game);
+    for (const char* file : {"level0.txt", "cas1.bmp", "cas3.bmp", "win.wav"}) {
+        EXPECT_EQ(Bytes(std::string("mine/levels/") + file), TempDir::Read(game + "/" + file))
+            << file;
+    }
+    EXPECT_FALSE(fs::exists("mine/levels/level1.txt"));
+    LevelEditor editor("mine/levels/level1.txt", game);
+    ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
+    const LevelDocument first = ReadLevelFile(game + "/level1.txt").Document;
+    EXPECT_EQ(editor.Document().Background, first.Background);
+    EXPECT_EQ(editor.Document().Food, first.Food);
+    EXPECT_EQ(editor.Document().Player, first.Player);
+    EXPECT_EQ(editor.Document().Enemy, first.Enemy);
+    editor.Save();
+    EXPECT_TRUE(CheckLevel("mine/levels/level1.txt").Loaded);
+    EXPECT_EQ(WhyNotPlayable("mine/levels/level1.txt"), "");
+
+    // Made again over a set, it keeps the author's files.
+    TempDir::Write("mine/levels/level0.txt", "mine");
+    MakeLevelSet("mine/levels", game);
+    EXPECT_EQ(Bytes("mine/levels/level0.txt"), "mine");
+}
+
+// The game's own levels open to be looked at and copied, never written.
+TEST(LevelEditor, GamesOwnLevelsOpenReadOnly) {
+    TempDir dir;
+    const std::string game = KRYOLANA_DATA_DIR;
+    const std::string before = Bytes(game + "/level1.txt");
+    LevelEditor editor(game + "/level1.txt", game);
+    ASSERT_TRUE(editor.Editable());
+    EXPECT_NE(editor.OpenNote().Composed().find("save a copy"), std::string::npos)
+        << editor.OpenNote().Composed();
+    editor.SetFoodCount(1);
+    try {
+        editor.Save();
+        ADD_FAILURE() << "the game's level was written";
+    } catch (const SaveRefused& refusal) {
+        EXPECT_EQ(refusal.Why, SaveRefused::Reason::ReadOnly);
+    }
+    EXPECT_THROW(editor.SaveAs(game + "/level99.txt"), SaveRefused);
+    EXPECT_FALSE(fs::exists(game + "/level99.txt"));
+    editor.SaveAs("level1.txt");
+    EXPECT_EQ(Bytes(game + "/level1.txt"), before);
+    EXPECT_EQ(editor.Document().FoodCount, 1);
+}
+
+// The undo history keeps the latest steps within its memory, dropping the oldest.
+TEST(LevelEditor, UndoHistoryIsBoundedAndKeepsTheLatestSteps) {
+    TempDir dir;
+    WritePictures();
+    Plain.Write("level1.txt");
+    LevelEditor editor("level1.txt");
+    editor.UndoMemory = 10 * 1024;
+    for (int count = 0; count < 300; ++count) {
+        editor.SetFoodCount(count % 2 == 0 ? 100 + count : 100 - count % 50);
+    }
+    int steps = 0;
+    const std::int32_t last = editor.Document().FoodCount;
+    editor.Undo();
+    ++steps;
+    EXPECT_NE(editor.Document().FoodCount, last);
+    while (editor.CanUndo()) {
+        editor.Undo();
+        ++steps;
+    }
+    EXPECT_GT(steps, 10);
+    EXPECT_LT(steps, 300);
+    while (editor.CanRedo()) {
+        editor.Redo();
+    }
+    EXPECT_EQ(editor.Document().FoodCount, last);
+}
+
 // A new file takes a 400 by 400 picture as background and the small ones, but the
 // countdown's, as sprites; saved at once, it is a level the check accepts.
 TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
@@ -274,8 +488,8 @@ TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
     EXPECT_FALSE(fs::exists("level3.txt")); // nothing is written before Save
     editor.Save();
     const LevelCheckResult check = CheckLevel("level3.txt");
-    EXPECT_TRUE(check.Loaded) << check.Failure.Text;
-    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text;
+    EXPECT_TRUE(check.Loaded) << check.Failure.Text.Composed();
+    EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text.Composed();
 }
 
 // With levels in the folder, a new one takes the pictures of the last of them that loads.
@@ -289,16 +503,16 @@ TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
     EXPECT_EQ(editor.Document().Food, "snowball.bmp");
     EXPECT_EQ(editor.Document().Player, "fish.bmp");
     EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
-    EXPECT_EQ(editor.OpenNote(), "A new level, with the pictures of level2.txt.");
+    EXPECT_EQ(editor.OpenNote().Composed(), "A new level, with the pictures of level2.txt.");
     editor.Save(); // the level is no longer new: the note has had its say
-    EXPECT_EQ(editor.OpenNote(), "");
+    EXPECT_EQ(editor.OpenNote().Composed(), "");
 }
 
 TEST(LevelEditor, FolderWithoutPicturesSaysSo) {
     TempDir dir;
     LevelEditor editor("level1.txt");
     EXPECT_TRUE(editor.Editable());
-    EXPECT_EQ(editor.OpenNote().rfind("This folder holds no pictures", 0), 0u);
+    EXPECT_EQ(editor.OpenNote().Composed().rfind("This folder holds no pictures", 0), 0u);
     EXPECT_FALSE(CheckLevel(editor.Document(), "", "level1.txt").Loaded);
 }
 
@@ -323,7 +537,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     std::vector<std::size_t> enemies;
     for (std::size_t i = 0; i < onDisk.Warnings.size(); ++i) {
         EXPECT_EQ(inMemory.Warnings[i].Line, onDisk.Warnings[i].Line);
-        EXPECT_EQ(inMemory.Warnings[i].Text, onDisk.Warnings[i].Text);
+        EXPECT_EQ(inMemory.Warnings[i].Text.Composed(), onDisk.Warnings[i].Text.Composed());
         enemies.push_back(inMemory.Warnings[i].Enemy);
     }
     EXPECT_EQ(enemies, (std::vector<std::size_t>{0, 1, 2, 3}));
@@ -332,7 +546,7 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     const LevelCheckResult missing = CheckLevel(editor.Document(), "", "level4.txt");
     EXPECT_FALSE(missing.Loaded);
     EXPECT_EQ(missing.Failure.Line, 4);
-    EXPECT_EQ(missing.Failure.Text, "Cannot open file gone.bmp.");
+    EXPECT_EQ(missing.Failure.Text.Composed(), "Cannot open file gone.bmp.");
 }
 
 TEST(LevelEditor, WhyNotPlayable) {
@@ -352,8 +566,8 @@ TEST(LevelEditor, WhyNotPlayable) {
                           Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
                           Case{"set/level5.txt", "no such level file"},
                           Case{"bare/level1.txt", "no level0.txt beside it"}}) {
-        EXPECT_EQ(WhyNotPlayable(c.file).rfind(c.starts, 0), 0u)
-            << c.file << ": " << WhyNotPlayable(c.file);
+        EXPECT_EQ(WhyNotPlayable(c.file).Composed().rfind(c.starts, 0), 0u)
+            << c.file << ": " << WhyNotPlayable(c.file).Composed();
     }
 }
 

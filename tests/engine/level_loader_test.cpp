@@ -17,7 +17,9 @@
 #include <functional>
 #include <cstring>
 #include <fstream>
+#ifdef __linux__ // the kernel's notices of opened files are Linux's own
 #include <sys/inotify.h>
+#endif
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -524,6 +526,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
     }
 }
 
+#ifdef __linux__
 namespace {
 
 // Counts the times a file is opened, through the kernel's notices. The closes are watched too:
@@ -556,6 +559,7 @@ private:
 };
 
 } // namespace
+#endif
 
 // A level names four pictures for any number of sprites: each file is read once, and every
 // sprite holds a copy of its own, the background's left opaque.
@@ -564,11 +568,15 @@ TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
                    LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}),
                              "food.bmp", "enemy.bmp", "enemy.bmp"}
                        .Contents());
+#ifdef __linux__
     OpenCounter food("food.bmp");
     OpenCounter enemy("enemy.bmp");
     ASSERT_EQ(Start(game, "level1.txt"), "");
     EXPECT_EQ(food.Opens(), 1);
     EXPECT_EQ(enemy.Opens(), 1);
+#else
+    ASSERT_EQ(Start(game, "level1.txt"), "");
+#endif
 
     ASSERT_EQ(game.Foods.size(), 200u);
     ASSERT_EQ(game.Enemies.size(), 50u);

@@ -105,6 +105,7 @@ TEST(LevelPack, RefusesAPictureOutsideTheFolder) {
     const LevelSet set(inner.string());
     const LevelSetCheck check = CheckLevelSet(set);
     ASSERT_EQ(check.ErrorCount(), 0);
-    EXPECT_EQ(ContentsOfPack(set, check).Refusals,
-              (std::vector<std::string>{"the picture ../Back.bmp lies outside the set's folder"}));
+    const std::vector<GameText> refusals = ContentsOfPack(set, check).Refusals;
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].Composed(), "../Back.bmp lies outside the set's folder");
 }

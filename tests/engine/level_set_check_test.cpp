@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> Texts(const std::vector<LevelFinding>& Findings) {
     std::vector<std::string> texts;
     for (const LevelFinding& finding : Findings) {
-        texts.push_back(finding.Text);
+        texts.push_back(finding.Text.Composed());
     }
     return texts;
 }

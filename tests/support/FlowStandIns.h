@@ -8,6 +8,7 @@
 #include "engine/GameFlow.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -32,21 +33,40 @@ inline void PrintTo(const ShownBox& Box, std::ostream* Out) {
 }
 
 // Records each box; whileOpen runs while the box is "open", the way ticks arrive behind a
-// modal box, and the box closes when it returns.
+// modal box, and the box closes when it returns. With holdOpen, a box stays open after its call
+// has returned, as on a page that cannot wait, until the caller closes it with Close.
 class ScriptedBoxes : public MessageBoxes {
 public:
-    void Message(const GameText& Text) override { Open({false, Text.Composed()}); }
-    void Error(const std::string& Text) override { Open({true, Text}); }
+    void Message(const GameText& Text, std::function<void()> Closed) override {
+        Open({false, Text.Composed()}, std::move(Closed));
+    }
+    void Error(const std::string& Text, std::function<void()> Closed) override {
+        Open({true, Text}, std::move(Closed));
+    }
+
+    // Closes the box open at Index among those held open (in the order they opened).
+    void Close(std::size_t Index) {
+        const std::function<void()> closed = std::move(open.at(Index).second);
+        open.erase(open.begin() + std::ptrdiff_t(Index));
+        closed();
+    }
 
     std::vector<ShownBox> shown;
     std::function<void(const ShownBox&)> whileOpen;
+    bool holdOpen = false;
+    std::vector<std::pair<ShownBox, std::function<void()>>> open; // held open, oldest first
 
 private:
-    void Open(ShownBox Box) {
+    void Open(ShownBox Box, std::function<void()> Closed) {
         shown.push_back(Box);
+        if (holdOpen) {
+            open.emplace_back(std::move(Box), std::move(Closed));
+            return;
+        }
         if (whileOpen) {
             whileOpen(Box);
         }
+        Closed();
     }
 };
 
@@ -61,13 +81,18 @@ public:
     std::string TypedLevel() const override { return typedLevel; }
     std::string TypedThreshold() const override { return threshold; }
     void ShowNote(const GameText& Note) override { note = Note.Composed(); }
-    // Records the end; keeps the score when told to.
-    bool KeepScore(const GameEnd& End) override {
+    // Records the end; keeps the score when told to. With holdAsking, the asking stays open
+    // until the caller answers it through asking.
+    void KeepScore(const GameEnd& End, std::function<void(bool)> Kept) override {
         ends.push_back(End);
         if (onEnd) {
             onEnd();
         }
-        return keepsScore;
+        if (holdAsking) {
+            asking = std::move(Kept);
+        } else {
+            Kept(keepsScore);
+        }
     }
     void AfterThisEvent(std::function<void()> Step) override { posted.push_back(std::move(Step)); }
     void SetPointerHidden(bool Hidden) override {
@@ -96,6 +121,8 @@ public:
     std::vector<GameEnd> ends;
     bool keepsScore = false;
     std::function<void()> onEnd; // runs as each end is reported
+    bool holdAsking = false;
+    std::function<void(bool)> asking;
     std::vector<std::function<void()>> posted;
 };
 

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Kryolana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The level editor, whole, under a virtual X server, with the game's icon: a new level file in
-# a folder of pictures, two enemies added by clicks on the field, the speed typed, one enemy
-# turned by dragging its handle, saved with Ctrl+S; the check accepts the file, which holds
-# what was placed; F5 starts the game on that level, which shows the enemies where they were
-# placed.
+# a folder of pictures, two enemies added by clicks on the field, the speed typed, undone and
+# redone with the focus in its box, one enemy turned by dragging its handle, saved with
+# Ctrl+S; the check accepts the file, which holds what was placed; F5 starts the game on that
+# level, which shows the enemies where they were placed.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 require_tools xprop
@@ -26,8 +26,8 @@ xdotool windowfocus --sync "$win"
 title() { xdotool getwindowname "$win"; }
 [ "$(title)" = "level1.txt* - Kryolana level editor" ] || fail "title $(title)"
 # The editor's window carries the game's icon, as the game's own does.
-xprop -id "$win" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
-    fail "the editor's window has no icon"
+icon=$(xprop -id "$win" _NET_WM_ICON) # whole: a reader that stops early would break the pipe
+[[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the editor's window has no icon: $icon"
 
 # The field is the 400 by 400 patch of the level's background (204080) on the window's left;
 # the background's small picture in its box stands further right.
@@ -51,6 +51,14 @@ field_at() { echo "$((fx + $1)) $((fy + $2))"; }
 xdotool mousemove $(field_at 100 80) click 1
 xdotool key alt+s ctrl+a type 0
 xdotool key Return
+# Undo and redo are the level's while the number box has the focus: two steps back take the
+# enemy away (a box's own undo of its text never could), two forward bring it back.
+xdotool key ctrl+z ctrl+z ctrl+s
+saved() { [ "$(title)" = "level1.txt - Kryolana level editor" ]; }
+wait_for "the level to be saved without its enemy" saved
+[ "$(sed -n 6p "$work/files/level1.txt")" = 0 ] ||
+    fail "undo in the speed box left $(sed -n 6p "$work/files/level1.txt") enemies"
+xdotool key ctrl+shift+z ctrl+shift+z
 # The second takes the first one's heading and speed; its handle stands 40 pixels from its
 # centre along heading 135, and is dragged round to 45.
 xdotool mousemove $(field_at 300 300) click 1
@@ -58,7 +66,6 @@ xdotool mousemove $(field_at 328 328) mousedown 1 \
     mousemove $(field_at 335 320) mousemove $(field_at 340 262) mousemove $(field_at 340 260) \
     mouseup 1
 xdotool key ctrl+s
-saved() { [ "$(title)" = "level1.txt - Kryolana level editor" ]; }
 wait_for "the level to be saved" saved
 
 expected="intro.bmp

@@ -11,12 +11,17 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/UiFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -64,6 +69,11 @@ protected:
             started.push_back(Program.toStdString() + " " + Arguments.join(' ').toStdString());
             return true;
         };
+        window->Confirm = [this](const QString& Text, const QString& Action) {
+            confirmed.push_back(Text.toStdString() + " [" + Action.toStdString() + "]");
+            return agree;
+        };
+        window->ChooseSaveName = [this](const QString&) { return saveName; };
     }
 
     // Closes the window as its close box would; whether it went.
@@ -76,7 +86,9 @@ protected:
     TempDir dir;
     std::unique_ptr<LevelEditorWindow> window;
     LevelEditorWindow::Answer answer = LevelEditorWindow::Answer::Cancel;
-    std::vector<std::string> asked, errors, started;
+    std::vector<std::string> asked, errors, started, confirmed;
+    bool agree = true;
+    QString saveName;
 };
 
 } // namespace
@@ -146,9 +158,14 @@ TEST_F(EditorWindowTest, FindingsFollowTheEditsAndPointAtTheirEnemy) {
             onEnemy = i;
         }
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Line 7: warning: enemy 1 flies straight along an edge (heading 90)",
-                         "Line 7: warning: enemy 1 starts on the player, who starts at 200,200"}));
+    EXPECT_EQ(
+        shown,
+        (std::vector<std::string>{
+            "Line 7: warning: enemy 1 flies straight (heading 90): it only ever goes back and "
+            "forth along its row, bouncing between two edges of the field",
+            "Line 7: warning: enemy 1 starts on the player, who starts at 200,200",
+            "Line 7: warning: enemy 1 reaches the player's start (200,200) 0.74 s into play, "
+            "right after the countdown: a player who has not moved yet loses a life"}));
     window->enemyList->setCurrentRow(1);
     window->findingsList->setCurrentRow(onEnemy);
     EXPECT_EQ(window->Editor().Selection(), 0u);
@@ -219,4 +236,95 @@ TEST_F(EditorWindowTest, UnreadableFileShowsWhyAndIsLeftAlone) {
     EXPECT_TRUE(Close());
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(TempDir::Read("level1.txt"), text);
+}
+
+// A read-only file is left alone and a copy under another name offered; the editor goes on
+// with the copy.
+TEST_F(EditorWindowTest, ReadOnlyFileOffersACopy) {
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write("level1.txt");
+    const std::string before = *TempDir::Read("level1.txt");
+    ASSERT_EQ(::chmod("level1.txt", 0444), 0);
+    Open("level1.txt");
+    window->foodCountBox->setValue(5);
+    saveName = "level2.txt";
+    EXPECT_TRUE(window->Save());
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed[0], "level1.txt is read-only: save your level under another name. "
+                            "[Save &As...]");
+    EXPECT_EQ(TempDir::Read("level1.txt"), before);
+    EXPECT_EQ(TempDir::Read("level2.txt"), WriteLevel(window->Editor().Document()));
+    EXPECT_EQ(window->windowTitle(), "level2.txt[*] - Kryolana level editor");
+}
+
+// A file another program changed is replaced only when the author agrees.
+TEST_F(EditorWindowTest, FileChangedOnDiskIsReplacedOnlyWhenAgreed) {
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write("level1.txt");
+    Open("level1.txt");
+    window->foodCountBox->setValue(5);
+    TempDir::Write("level1.txt", "theirs");
+    agree = false;
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(TempDir::Read("level1.txt"), "theirs");
+    EXPECT_TRUE(window->isWindowModified());
+    agree = true;
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(TempDir::Read("level1.txt"), WriteLevel(window->Editor().Document()));
+    ASSERT_EQ(confirmed.size(), 2u);
+    EXPECT_NE(confirmed[1].find("changed on disk"), std::string::npos) << confirmed[1];
+    EXPECT_TRUE(errors.empty());
+}
+
+// Markup in a level or in a file's name is shown as the characters it is made of, in the
+// note above the field and in the boxes that ask.
+TEST_F(EditorWindowTest, LevelTextAndFileNamesShowAsPlainText) {
+    TempDir::Write("<img src=field.bmp>.txt", "field.bmp\n<h2>three</h2>\n");
+    window = std::make_unique<LevelEditorWindow>("<img src=field.bmp>.txt");
+    EXPECT_EQ(window->note->textFormat(), Qt::PlainText);
+    EXPECT_NE(window->note->text().indexOf("\"<h2>three</h2>\""), -1)
+        << window->note->text().toStdString();
+
+    // The window's own box, not the test's stand-in.
+    window = std::make_unique<LevelEditorWindow>("<b>level1<b>.txt");
+    window->foodCountBox->setValue(5);
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    // The box is answered as soon as it shows.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                format = box->textFormat();
+                shown = box->text();
+                box->reject();
+            }
+        }
+    });
+    answerer.start(10);
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown.toStdString(), "Save the changes to <b>level1<b>.txt?");
+}
+
+// A level named in a folder that does not exist: the window offers to make the folder a
+// level set from the game's files, and then the level saves and plays at once.
+TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
+    window = std::make_unique<LevelEditorWindow>("mylevels/level1.txt", nullptr, KRYOLANA_DATA_DIR);
+    window->Confirm = [this](const QString& Text, const QString& Action) {
+        confirmed.push_back(Text.toStdString() + " [" + Action.toStdString() + "]");
+        return agree;
+    };
+    window->StartGame = [this](const QString& Program, const QStringList& Arguments) {
+        started.push_back(Program.toStdString() + " " + Arguments.join(' ').toStdString());
+        return true;
+    };
+    EXPECT_FALSE(window->Editor().Editable());
+    QCoreApplication::processEvents(); // the offer comes once the window is up
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed[0].rfind("There is no folder mylevels. Make it a new level set?", 0), 0u);
+    ASSERT_TRUE(window->Editor().Editable()) << window->Editor().OpenFailure().Composed();
+    EXPECT_TRUE(window->actionSave->isEnabled());
+    window->PlayInGame();
+    EXPECT_TRUE(TempDir::Read("mylevels/level1.txt"));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_NE(started[0].find("--play"), std::string::npos);
 }

@@ -1,14 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/BmpFile.h"
+#include "tests/support/LevelText.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/NameDialog.h"
+#include "ui/ScoreTableDialog.h"
 #include "ui/Translation.h"
+#include "ui/editor/LevelEditorWindow.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,48 +55,103 @@ private:
     std::unique_ptr<QTranslator> translator_;
 };
 
-class EnglishLocale : public ::testing::TestWithParam<const char*> {};
+struct Reader {
+    const char* Locale;
+    bool Slovak;
+};
 
-TEST_P(EnglishLocale, ShowsTheFlowsMessagesInEnglish) {
-    const Language language(GetParam());
+class Locales : public ::testing::TestWithParam<Reader> {};
+
+TEST_P(Locales, ReadTheFlowsMessagesInTheirLanguage) {
+    const Language language(GetParam().Locale);
     ASSERT_TRUE(language.Installed());
-    EXPECT_FALSE(ReadsSourceTexts(QLocale(QString::fromLatin1(GetParam()))));
-    EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
-              QStringLiteral("This level does not exist!"));
-    EXPECT_EQ(FlowText({"Level Completed!!!"}), QStringLiteral("Level complete!"));
-    EXPECT_EQ(FlowText({Congratulation, "1250"}),
-              QStringLiteral("You have cleared every level!\nCongratulations!\nYour score: 1250"));
+    EXPECT_EQ(ReadsSlovak(QLocale(QString::fromLatin1(GetParam().Locale))), GetParam().Slovak);
+    if (GetParam().Slovak) {
+        EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
+                  QStringLiteral("Zadaný level neexistuje!"));
+        EXPECT_EQ(FlowText({Congratulation, "1250"}),
+                  QStringLiteral("Podarilo sa ti prejsť všetky levely.\nTýmto ti gratulujem!\n"
+                                 "Tvoje skóre je: 1250"));
+    } else {
+        EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
+                  QStringLiteral("This level does not exist!"));
+        EXPECT_EQ(
+            FlowText({Congratulation, "1250"}),
+            QStringLiteral("You have cleared every level!\nCongratulations!\nYour score: 1250"));
+    }
     // The typed level goes in as it is, "%1" and all.
     EXPECT_EQ(FlowText({"Level %1", "%1x"}), QStringLiteral("Level %1x"));
-    // What the flow has no translation for stays as it is.
+    // What the translations do not know stays as it is.
     EXPECT_EQ(FlowText({"File not found"}), QStringLiteral("File not found"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, EnglishLocale,
-                         ::testing::Values("en_US", "en_GB", "de_DE", "C", "cs_CZ"));
+INSTANTIATE_TEST_SUITE_P(Readers, Locales,
+                         ::testing::Values(Reader{"sk_SK", true}, Reader{"en_US", false},
+                                           Reader{"en_GB", false}, Reader{"de_DE", false},
+                                           Reader{"C", false}, Reader{"cs_CZ", false}),
+                         [](const auto& Info) { return std::string(Info.param.Locale); });
 
-TEST(SlovakLocale, KeepsTheGamesOwnTextsWithoutATranslator) {
-    const QLocale slovak(QStringLiteral("sk_SK"));
-    EXPECT_TRUE(ReadsSourceTexts(slovak));
-    EXPECT_EQ(LoadTranslator(slovak, BuildTranslations), nullptr);
+TEST(NoTranslation, ShowsTheTextsAsWritten) {
     EXPECT_EQ(FlowText({"Zadany level neexistuje!!!"}),
               QStringLiteral("Zadany level neexistuje!!!"));
     EXPECT_EQ(FlowText({Congratulation, "70"}),
-              QStringLiteral("Podarilo sa ti prejst vsetky levely\nTymto ti gratulujem\n"
-                             "Tvoje skore je:70"));
+              QString::fromStdString(GameText(Congratulation, "70").Composed()));
+    // Several fillings go in by their numbers in one pass, whatever they hold.
+    const GameText several("Somewhere", "%2 of %1, not %3", {"%2", "b"});
+    EXPECT_EQ(FlowText(several), QStringLiteral("b of %2, not %3"));
+    EXPECT_EQ(FlowText(several).toStdString(), several.Composed());
 }
 
-TEST(MissingTranslation, LeavesTheGamesOwnTexts) {
+TEST(MissingTranslation, LeavesTheTextsAsWritten) {
     TempDir empty;
-    EXPECT_EQ(LoadTranslator(QLocale(QStringLiteral("en_US")),
-                             {QString::fromStdString(empty.Path().string())}),
-              nullptr);
+    for (const char* locale : {"en_US", "sk_SK"}) {
+        EXPECT_EQ(LoadTranslator(QLocale(QString::fromLatin1(locale)),
+                                 {QString::fromStdString(empty.Path().string())}),
+                  nullptr)
+            << locale;
+    }
 }
 
-// The window's own captions, in English, each within its place on the window.
-class EnglishWindow : public FormTest {};
+// Every caption within its place: the labels end before the boxes they name, a button's and
+// the check box's text within the part the style leaves for it.
+void ExpectCaptionsFit(TForm1& Form) {
+    EXPECT_LT(Form.Label1->geometry().right(), Form.Lives->x())
+        << Form.Label1->text().toStdString();
+    EXPECT_LT(Form.Body->geometry().right(), Form.Score->x()) << Form.Body->text().toStdString();
+    for (QPushButton* button : Form.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            Form.style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), contents.width())
+            << button->text().toStdString();
+    }
+    QStyleOptionButton option;
+    option.initFrom(Form.Sound);
+    const QRect text =
+        Form.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, Form.Sound);
+    EXPECT_LE(QFontMetrics(Form.Sound->font()).horizontalAdvance(Form.Sound->text()), text.width());
+}
 
-TEST_F(EnglishWindow, CaptionsAreEnglishAndFitTheirPlaces) {
+// The letters after "&" in Texts: each may stand for one control only.
+void ExpectUniqueMnemonics(const QStringList& Texts, const std::string& Where) {
+    std::map<QChar, QString> seen;
+    for (const QString& text : Texts) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size()) {
+            continue;
+        }
+        const QChar key = text[at + 1].toLower();
+        const auto [before, fresh] = seen.emplace(key, text);
+        EXPECT_TRUE(fresh) << Where << ": \"" << text.toStdString() << "\" and \""
+                           << before->second.toStdString() << "\" share Alt+"
+                           << QString(key).toStdString();
+    }
+}
+
+class TranslatedWindow : public FormTest {};
+
+TEST_F(TranslatedWindow, IsEnglishForAnEnglishReader) {
     const Language language("en_US");
     MakeIntroForm();
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Lives"));
@@ -90,24 +159,100 @@ TEST_F(EnglishWindow, CaptionsAreEnglishAndFitTheirPlaces) {
     EXPECT_EQ(form->ChoseLevel->text(), QStringLiteral("Choose Level"));
     EXPECT_EQ(form->NewGame->text(), QStringLiteral("New Game"));
     EXPECT_EQ(form->Difficulty->text(), QStringLiteral("300"));
-    // The captions size themselves to their text: they must end before the boxes they name.
-    EXPECT_LT(form->Label1->geometry().right(), form->Lives->x());
-    EXPECT_LT(form->Body->geometry().right(), form->Score->x());
-    // The button's text within the part of it that the style leaves for its contents.
-    QStyleOptionButton option;
-    option.initFrom(form->ChoseLevel);
-    const QRect contents =
-        form->style()->subElementRect(QStyle::SE_PushButtonContents, &option, form->ChoseLevel);
-    EXPECT_LE(QFontMetrics(form->ChoseLevel->font()).horizontalAdvance(form->ChoseLevel->text()),
-              contents.width());
+    ExpectCaptionsFit(*form);
 }
 
-TEST_F(EnglishWindow, ASlovakReaderSeesTheWindowAsDesigned) {
+TEST_F(TranslatedWindow, IsSlovakForASlovakReader) {
     const Language language("sk_SK");
+    MakeIntroForm();
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Život"));
+    EXPECT_EQ(form->NewGame->text(), QStringLiteral("Nová hra"));
+    EXPECT_EQ(form->ChoseLevel->text(), QStringLiteral("Vybrať level"));
+    EXPECT_EQ(form->DifficultyB->text(), QStringLiteral("Obtiažnosť"));
+    EXPECT_EQ(form->HighScores->text(), QStringLiteral("Najlepšie skóre"));
+    EXPECT_EQ(form->Exit->text(), QStringLiteral("Koniec"));
+    // The window's own values are no words to translate.
+    EXPECT_EQ(form->Difficulty->text(), QStringLiteral("300"));
+    ExpectCaptionsFit(*form);
+}
+
+TEST_F(TranslatedWindow, ShowsTheWindowAsWrittenWithoutATranslation) {
     MakeIntroForm();
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Zivot"));
     EXPECT_EQ(form->Body->text(), QStringLiteral("Body"));
     EXPECT_EQ(form->ChoseLevel->text(), QStringLiteral("Chose Level"));
+}
+
+struct DialogWords {
+    const char* Locale;
+    const char* Rank;
+    const char* Close;
+    const char* Question;
+};
+
+class TranslatedDialogs : public ::testing::TestWithParam<DialogWords> {};
+
+TEST_P(TranslatedDialogs, SpeakTheReadersLanguage) {
+    const Language language(GetParam().Locale);
+    const ScoreTableDialog table(HighScoreTable{}, std::nullopt, QString());
+    EXPECT_EQ(table.table->horizontalHeaderItem(0)->text(), QString::fromUtf8(GetParam().Rank));
+    EXPECT_EQ(table.buttons->button(QDialogButtonBox::Close)->text(),
+              QString::fromUtf8(GetParam().Close));
+    const NameDialog name(70, QStringLiteral("Anna"));
+    const QLabel* question = name.findChild<QLabel*>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QString::fromUtf8(GetParam().Question));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslatedDialogs,
+    ::testing::Values(DialogWords{"sk_SK", "Poradie", "Zavrieť",
+                                  "So skóre 70 patríš medzi najlepších! Tvoje meno:"},
+                      DialogWords{"en_US", "Rank", "Close",
+                                  "A score of 70 makes the high scores! Your name:"}),
+    [](const auto& Info) { return std::string(Info.param.Locale); });
+
+class TranslatedEditor : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedEditor, GivesEachMnemonicToOneControl) {
+    const Language language(GetParam());
+    TempDir dir;
+    WritePictures();
+    WriteBmp24("field.bmp", 400, 400, 0x204080);
+    LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write("level1.txt");
+    LevelEditorWindow window("level1.txt");
+    QStringList controls;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        controls << button->text();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        controls << label->text();
+    }
+    for (const QAction* menu : window.menuBar()->actions()) {
+        controls << menu->text();
+        QStringList items;
+        for (const QAction* item : menu->menu()->actions()) {
+            items << item->text();
+        }
+        ExpectUniqueMnemonics(items, menu->text().toStdString());
+    }
+    ExpectUniqueMnemonics(controls, window.windowTitle().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEditor, ::testing::Values("sk_SK", "en_US"),
+                         [](const auto& Info) { return std::string(Info.param); });
+
+TEST(TranslatedEditor, IsSlovakForASlovakReaderCheckAndAll) {
+    const Language language("sk_SK");
+    TempDir dir;
+    WritePictures();
+    LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
+    const LevelEditorWindow window("level1.txt");
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("level1.txt[*] – Editor levelov Kryolana"));
+    EXPECT_EQ(window.addButton->text(), QStringLiteral("Pri&dať"));
+    ASSERT_GE(window.findingsList->count(), 1);
+    EXPECT_EQ(window.findingsList->item(0)->text(),
+              QStringLiteral("Riadok 1: upozornenie: pozadie má 40 na 40 pixelov, nie 400 na 400"));
 }
 
 } // namespace

@@ -117,9 +117,9 @@ TEST(Levels, WrittenAgainByTheLevelWriterAndCheckedClean) {
         EXPECT_EQ(WriteLevel(reading.Document), std::string(bytes.begin(), bytes.end()));
 
         const LevelCheckResult check = CheckLevel((DataDir / name).string());
-        EXPECT_TRUE(check.Loaded) << check.Failure.Text;
+        EXPECT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         for (const LevelFinding& warning : check.Warnings) {
-            ADD_FAILURE() << warning.Line << ": " << warning.Text;
+            ADD_FAILURE() << warning.Line << ": " << warning.Text.Composed();
         }
     }
 }

@@ -53,7 +53,6 @@ void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& P
     // The others' paths are shorter and fainter, so that many enemies do not hide the one
     // being placed; thin and without smoothing, they cost little to draw however many.
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setPen(QPen(QColor(225, 225, 225), 0));
     std::vector<QPoint> points;
     const auto centres = [&](std::size_t Enemy, std::size_t Length) {
         const QPoint half(Sizes[Enemy].width() / 2, Sizes[Enemy].height() / 2);
@@ -62,9 +61,15 @@ void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& P
             points.push_back(QPoint(Paths[Enemy][i].X, Paths[Enemy][i].Y) + half);
         }
     };
+    // A light line in a dark edge reads on any background, from snow to night.
+    const QPen edge(QColor(0, 0, 0, 150), 3);
+    const QPen line(QColor(235, 235, 235), 1);
     for (std::size_t j = 0; j < Paths.size() && j < Sizes.size(); ++j) {
         if (Selected != j && Paths[j].size() > 1) {
             centres(j, std::min(Paths[j].size(), OthersPathPoints));
+            Painter.setPen(edge);
+            Painter.drawPolyline(points.data(), int(points.size()));
+            Painter.setPen(line);
             Painter.drawPolyline(points.data(), int(points.size()));
         }
     }
@@ -204,7 +209,7 @@ void EditorField::mousePressEvent(QMouseEvent* Event) {
             return;
         }
         grip_ = QPoint(enemySize_.width() / 2, enemySize_.height() / 2);
-        editor_->AddEnemy(at.x() - grip_.x(), at.y() - grip_.y());
+        editor_->AddEnemy(at.x() - grip_.x(), at.y() - grip_.y(), HitsEarly);
         drag_ = Drag::Move;
         emit Edited();
     } catch (const std::exception& error) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,6 +57,9 @@ public:
         note_ = Text;
         update();
     }
+
+    // Whether a new enemy flown so would hit the player's start early; none tells nothing.
+    std::function<bool(const LevelEnemy&)> HitsEarly;
 
     // The centre of the selected enemy's heading handle, in field pixels.
     std::optional<QPoint> HandleCentre() const;

@@ -6,22 +6,31 @@
 #include "engine/LevelLoader.h"
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"
+#include "ui/Translation.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidgetItem>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <set>
 
 namespace {
@@ -37,6 +46,16 @@ QString Shown(const std::string& Text) {
 
 QString FileNameText(const std::string& Name) {
     return QFile::decodeName(QByteArray::fromStdString(Name));
+}
+
+// A box whose text is shown as written: a level's text or a file's name holding "<h2>" or
+// "<img>" is text, never markup.
+QMessageBox* PlainBox(QWidget* Parent, QMessageBox::Icon Icon, const QString& Text) {
+    auto* box = new QMessageBox(Icon, LevelEditorWindow::tr("Kryolana level editor"), Text,
+                                QMessageBox::NoButton, Parent);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 // A small picture for the boxes; a sprite's transparent colour shows the box behind it.
@@ -58,8 +77,8 @@ QIcon Thumbnail(const TBitmap& Picture, bool Sprite) {
 }
 
 QString EnemyText(std::size_t Index, const LevelEnemy& Enemy, bool Marked) {
-    return QString("%1%2: at %3,%4, heading %5, speed %6")
-        .arg(Marked ? "\u26A0 " : "")
+    return QCoreApplication::translate("LevelEditorWindow", "%1%2: at %3,%4, heading %5, speed %6")
+        .arg(Marked ? QStringLiteral("\u26A0 ") : QString())
         .arg(Index + 1)
         .arg(Enemy.X)
         .arg(Enemy.Y)
@@ -69,11 +88,22 @@ QString EnemyText(std::size_t Index, const LevelEnemy& Enemy, bool Marked) {
 
 } // namespace
 
-LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Parent)
-    : QMainWindow(Parent), editor_(FileName) {
+LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Parent,
+                                     const std::string& GameFolder)
+    : QMainWindow(Parent), gameFolder_(GameFolder), editor_(FileName, GameFolder) {
     setupUi(this);
     preview_ = std::make_unique<LevelPreview>(field->Canvas());
     field->SetEditor(&editor_, preview_.get());
+    field->HitsEarly = [this](const LevelEnemy& Enemy) {
+        try {
+            const LevelDocument& level = editor_.Document();
+            const TBitmap& enemy = memory_.Pictures.Get(LevelSet(editor_.Folder()), level.Enemy);
+            const TBitmap& player = memory_.Pictures.Get(LevelSet(editor_.Folder()), level.Player);
+            return EarlyHit(Enemy, enemy, player.Width(), player.Height()) > 0;
+        } catch (const Exception&) {
+            return false; // the check says what is wrong with the pictures
+        }
+    };
     actionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QComboBox* box : {backgroundBox, foodBox, playerBox, enemyBox}) {
@@ -85,50 +115,244 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
     flight_->setTimerType(Qt::PreciseTimer);
 
     AskToSave = [this](const QString& Name) {
-        const auto answer = QMessageBox::question(
-            this, "Kryolana level editor", "Save the changes to " + Name + "?",
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        const std::unique_ptr<QMessageBox> box(
+            PlainBox(this, QMessageBox::Question, tr("Save the changes to %1?").arg(Name)));
+        box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Save);
+        const auto answer = box->exec();
         return answer == QMessageBox::Save      ? Answer::Save
                : answer == QMessageBox::Discard ? Answer::Discard
                                                 : Answer::Cancel;
     };
     ShowError = [this](const QString& Text) {
-        QMessageBox::warning(this, "Kryolana level editor", Text);
+        const std::unique_ptr<QMessageBox> box(PlainBox(this, QMessageBox::Warning, Text));
+        box->setStandardButtons(QMessageBox::Ok);
+        box->exec();
+    };
+    Confirm = [this](const QString& Text, const QString& Action) {
+        const std::unique_ptr<QMessageBox> box(PlainBox(this, QMessageBox::Warning, Text));
+        QAbstractButton* go = box->addButton(Action, QMessageBox::AcceptRole);
+        box->addButton(QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Cancel);
+        box->exec();
+        return box->clickedButton() == go;
+    };
+    ChooseSaveName = [this](const QString& Suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Save the level as"), Suggested,
+                                            tr("Levels (*.txt)"));
     };
     StartGame = [](const QString& Program, const QStringList& Arguments) {
         return QProcess::startDetached(Program, Arguments);
     };
 
+    QAction* help = menuBar()->addMenu(tr("Help"))->addAction(tr("&Help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &LevelEditorWindow::ShowHelp);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this,
+            &LevelEditorWindow::FolderChanged);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &LevelEditorWindow::FolderChanged);
+    ChooseFile = [this](const QString& Title, const QString& Filter) {
+        return QFileDialog::getOpenFileName(this, Title, FileNameText(editor_.Folder()), Filter);
+    };
+    note->setTextFormat(Qt::PlainText);
+    QMenu* file = fileMenu;
+    QAction* first = file->actions().value(0);
+    const auto command = [&](const QString& Text, void (LevelEditorWindow::*Command)()) {
+        QAction* action = new QAction(Text, this);
+        file->insertAction(first, action);
+        connect(action, &QAction::triggered, this, Command);
+        return action;
+    };
+    command(tr("&New level set..."), &LevelEditorWindow::NewLevelSet);
+    command(tr("&Open..."), &LevelEditorWindow::OpenLevel)->setShortcut(QKeySequence::Open);
+    command(tr("&Import picture..."), &LevelEditorWindow::ImportPicture);
+    file->insertSeparator(first);
     Connect();
-    ListPictures();
-    if (!editor_.Editable()) {
-        for (QWidget* part :
-             std::initializer_list<QWidget*>{picturesGroup, enemiesGroup, playButton}) {
-            part->setEnabled(false);
-        }
-        for (QAction* action :
-             {actionSave, actionSaveAs, actionPlayInGame, actionAddEnemy, actionDeleteEnemy}) {
-            action->setEnabled(false);
-        }
-        field->SetNote("This file cannot be read. It is left as it is.");
+    ShowOpened();
+    std::error_code error;
+    if (!editor_.Folder().empty() && !std::filesystem::exists(editor_.Folder(), error)) {
+        QTimer::singleShot(0, this, &LevelEditorWindow::OfferNewSet);
     }
-    note->setText(Shown(editor_.Editable() ? editor_.OpenNote() : editor_.OpenFailure()));
+}
+
+// Sets the window up for the level the editor holds: all of it, or the reason it cannot be
+// read with nothing to edit.
+void LevelEditorWindow::ShowOpened() {
+    const bool editable = editor_.Editable();
+    for (QWidget* part : std::initializer_list<QWidget*>{picturesGroup, enemiesGroup, playButton}) {
+        part->setEnabled(editable);
+    }
+    for (QAction* action :
+         {actionSave, actionSaveAs, actionPlayInGame, actionAddEnemy, actionDeleteEnemy}) {
+        action->setEnabled(editable);
+    }
+    field->SetNote(editable ? QString() : tr("This file cannot be read. It is left as it is."));
+    note->setText(FlowText(editable ? editor_.OpenNote() : editor_.OpenFailure()));
     note->setVisible(!note->text().isEmpty());
+    ListPictures();
     Refresh();
+}
+
+void LevelEditorWindow::Open(const std::string& FileName) {
+    playButton->setChecked(false);
+    editor_ = LevelEditor(FileName, gameFolder_);
+    ShowOpened();
+}
+
+bool LevelEditorWindow::MayLeave() {
+    if (!editor_.Modified()) {
+        return true;
+    }
+    switch (AskToSave(QFileInfo(FileNameText(editor_.FileName())).fileName())) {
+    case Answer::Save:
+        return Save();
+    case Answer::Discard:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool LevelEditorWindow::OfferNewSet() {
+    const std::string folder = editor_.Folder();
+    std::error_code error;
+    if (editor_.Editable() || folder.empty() || gameFolder_.empty() ||
+        std::filesystem::exists(folder, error)) {
+        return false;
+    }
+    if (!Confirm(tr("There is no folder %1. Make it a new level set? The game's intro, "
+                    "countdown pictures, sounds and pictures are copied in, so that the level "
+                    "can be saved and played (F5) at once.")
+                     .arg(FileNameText(folder)),
+                 tr("&Make the set"))) {
+        return false;
+    }
+    bool made = false;
+    Guarded([&] {
+        MakeLevelSet(folder, gameFolder_);
+        made = true;
+    });
+    if (made) {
+        Open(editor_.FileName());
+    }
+    return made;
+}
+
+// A new folder of levels, named by the author, with the game's files in it and a first level
+// ready to be made.
+void LevelEditorWindow::NewLevelSet() {
+    if (gameFolder_.empty()) {
+        ShowError(tr("The game's own files are not installed here, so a level set cannot be "
+                     "made from them."));
+        return;
+    }
+    if (!MayLeave()) {
+        return;
+    }
+    const QString chosen = ChooseSaveName(FileNameText(editor_.Folder()) + "/" + tr("mylevels"));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::string folder = QFile::encodeName(chosen).toStdString();
+    bool made = false;
+    Guarded([&] {
+        MakeLevelSet(folder, gameFolder_);
+        made = true;
+    });
+    if (made) {
+        Open(folder + "/level1.txt");
+    }
+}
+
+void LevelEditorWindow::OpenLevel() {
+    if (!MayLeave()) {
+        return;
+    }
+    const QString chosen = ChooseFile(tr("Open a level"), tr("Levels (*.txt)"));
+    if (!chosen.isEmpty()) {
+        Open(QFile::encodeName(chosen).toStdString());
+    }
+}
+
+// Copies a picture into the level's folder, once the game can show it; nothing there is
+// replaced.
+void LevelEditorWindow::ImportPicture() {
+    const QString chosen = ChooseFile(tr("Import a picture"), tr("Windows bitmaps (*.bmp *.BMP)"));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path from(QFile::encodeName(chosen).toStdString());
+    const std::filesystem::path to =
+        std::filesystem::path(editor_.Folder().empty() ? "." : editor_.Folder()) / from.filename();
+    try {
+        TBitmap().LoadFromFile(from.string());
+    } catch (const Exception& failure) {
+        ShowError(tr("%1 is not a picture the game can show: %2")
+                      .arg(FileNameText(from.filename().string()), Shown(failure.Message())));
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) {
+        ShowError(tr("The level's folder already holds a file named %1: rename the picture "
+                     "to import it.")
+                      .arg(FileNameText(from.filename().string())));
+        return;
+    }
+    std::filesystem::copy_file(from, to, error);
+    if (error) {
+        ShowError(tr("Cannot copy %1: %2").arg(chosen, Shown(error.message())));
+        return;
+    }
+    statusbar->showMessage(tr("Imported %1").arg(FileNameText(from.filename().string())), 5000);
+    FolderChanged();
 }
 
 LevelEditorWindow::~LevelEditorWindow() = default;
 
-// Qt must not see an exception leave a handler: each ends here, said in plain words.
+// Qt must not see an exception leave a handler: each ends here, said in plain words. A number
+// still being typed is taken first: a command reached by a key (Alt+A, Ctrl+S) leaves the
+// focus in its box, whose text would otherwise be overwritten by the level's value.
 template <typename Step> void LevelEditorWindow::Guarded(Step&& Handler) {
     try {
+        TakeTyping();
         Handler();
     } catch (const std::exception& failure) {
         ShowError(Shown(failure.what()));
     }
 }
 
+void LevelEditorWindow::TakeTyping() {
+    for (QSpinBox* box : {foodCountBox, xBox, yBox, headingBox, speedBox}) {
+        if (box->isEnabled() && box->cleanText() != box->locale().toString(box->value())) {
+            box->interpretText();
+        }
+    }
+}
+
+// Undo and redo are the level's wherever the focus is: a number box would take Ctrl+Z for
+// its own text, so the shortcut is passed on to the window's actions.
+bool LevelEditorWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : {actionUndo, actionRedo}) {
+            if (action->shortcuts().contains(pressed)) {
+                return true; // not accepted: the shortcut goes to the action
+            }
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
 void LevelEditorWindow::Connect() {
+    for (QSpinBox* box : {foodCountBox, xBox, yBox, headingBox, speedBox}) {
+        box->installEventFilter(this);
+        for (QObject* part : box->children()) {
+            part->installEventFilter(this);
+        }
+    }
     connect(actionSave, &QAction::triggered, this, [this] { Save(); });
     connect(actionSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(actionPlayInGame, &QAction::triggered, this, &LevelEditorWindow::PlayInGame);
@@ -227,10 +451,10 @@ void LevelEditorWindow::Refresh() {
     }
     const LevelDocument& level = editor_.Document();
     if (editor_.Editable()) {
-        preview_->Build(level, editor_.Folder(), editor_.FileName());
+        preview_->Build(level, editor_.Folder(), editor_.FileName(), &memory_.Pictures);
         preview_->Draw();
         field->ShowPaths(preview_->Paths(PathTicks));
-        check_ = CheckLevel(level, editor_.Folder(), editor_.FileName());
+        check_ = CheckLevel(level, editor_.Folder(), editor_.FileName(), &memory_);
     } else {
         check_ = {};
         check_.Failure = {0, editor_.OpenFailure()};
@@ -243,7 +467,7 @@ void LevelEditorWindow::Refresh() {
     ShowEnemies();
     ShowSelection();
     const QString name = QFileInfo(FileNameText(editor_.FileName())).fileName();
-    setWindowTitle(name + "[*] - Kryolana level editor");
+    setWindowTitle(tr("%1[*] - Kryolana level editor").arg(name));
     setWindowModified(editor_.Modified());
     actionUndo->setEnabled(editor_.CanUndo());
     actionRedo->setEnabled(editor_.CanRedo());
@@ -254,11 +478,11 @@ void LevelEditorWindow::ShowFindings() {
     const QSignalBlocker quiet(findingsList);
     findingsList->clear();
     const auto add = [&](const LevelFinding& Finding, bool Error) {
-        QString text = Finding.Line > 0 ? QString("Line %1: ").arg(Finding.Line) : QString();
+        QString text = Finding.Line > 0 ? tr("Line %1: ").arg(Finding.Line) : QString();
         if (editor_.Editable()) { // else the reason that the file could not be read, as it is
-            text += Error ? "error: " : "warning: ";
+            text += Error ? tr("error: ") : tr("warning: ");
         }
-        text += Shown(Finding.Text);
+        text += FlowText(Finding.Text);
         auto* item = new QListWidgetItem(text, findingsList);
         item->setData(EnemyRole, qulonglong(Finding.Enemy));
         if (Error) {
@@ -275,18 +499,31 @@ void LevelEditorWindow::ShowFindings() {
         add(warning, false);
     }
     if (findingsList->count() == 0) {
-        findingsList->addItem(editor_.Editable() ? "Nothing: the level loads and plays well." : "");
+        findingsList->addItem(editor_.Editable() ? tr("Nothing: the level loads and plays well.")
+                                                 : QString());
     }
     field->ShowMarked(std::move(marked));
 }
 
+// Lists the folder's pictures and watches them and the folder, so that a picture copied in,
+// drawn anew or removed while the editor is open shows at once.
 void LevelEditorWindow::ListPictures() {
+    memory_.Pictures.Clear();
     pictures_ = FolderPictures(editor_.Folder());
     icons_.clear();
     sizes_.clear();
+    if (const QStringList watched = watcher_->files() + watcher_->directories();
+        !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    const QString folder = FileNameText(editor_.Folder().empty() ? "." : editor_.Folder());
+    if (QFileInfo(folder).isDir()) {
+        watcher_->addPath(folder);
+    }
     for (const std::string& name : pictures_) {
+        watcher_->addPath(folder + "/" + FileNameText(name));
         try {
-            const TBitmap picture = LevelSet(editor_.Folder()).Picture(name);
+            const TBitmap& picture = memory_.Pictures.Get(LevelSet(editor_.Folder()), name);
             sizes_[name] = QSize(picture.Width(), picture.Height());
             const bool sprite = picture.Width() < FieldSize || picture.Height() < FieldSize;
             icons_[name] = Thumbnail(picture, sprite);
@@ -294,6 +531,13 @@ void LevelEditorWindow::ListPictures() {
             // listed without a picture: choosing it shows the game's error beside the field
         }
     }
+}
+
+void LevelEditorWindow::FolderChanged() {
+    Guarded([this] {
+        ListPictures();
+        Refresh();
+    });
 }
 
 QComboBox* LevelEditorWindow::BoxFor(PictureRole Role) {
@@ -335,9 +579,9 @@ void LevelEditorWindow::ShowPictures() {
             box->clear();
             for (const std::string& each : names) {
                 const auto icon = icons_.find(each);
-                QString text = each.empty() ? QString("(none)") : FileNameText(each);
+                QString text = each.empty() ? tr("(none)") : FileNameText(each);
                 if (each == *name && !listed && !each.empty()) {
-                    text += " (not in the folder)";
+                    text += tr(" (not in the folder)");
                 }
                 box->addItem(icon != icons_.end() ? icon->second : QIcon(), text,
                              QByteArray::fromStdString(each));
@@ -394,21 +638,37 @@ void LevelEditorWindow::ShowSelection() {
     field->update();
 }
 
+// A file the author may not replace is left alone and a copy offered; one that another program
+// changed is replaced only when the author says so.
 bool LevelEditorWindow::Save() {
     bool saved = false;
+    bool copy = false;
     Guarded([&] {
-        editor_.Save();
+        try {
+            editor_.Save();
+        } catch (const SaveRefused& refusal) {
+            if (refusal.Why != SaveRefused::Reason::Changed) {
+                copy = Confirm(Shown(refusal.what()), tr("Save &As..."));
+                return;
+            }
+            if (!Confirm(Shown(refusal.what()), tr("&Replace"))) {
+                return;
+            }
+            editor_.Save(LevelEditor::OnDiskChanges::Overwrite);
+        }
         saved = true;
-        statusbar->showMessage("Saved " + FileNameText(editor_.FileName()), 5000);
+        statusbar->showMessage(tr("Saved %1").arg(FileNameText(editor_.FileName())), 5000);
     });
-    note->setVisible(!editor_.OpenNote().empty());
+    if (copy) {
+        return SaveAs();
+    }
+    note->setVisible(!editor_.OpenNote().Template.empty());
     Refresh();
     return saved;
 }
 
 bool LevelEditorWindow::SaveAs() {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, "Save the level as", FileNameText(editor_.FileName()), "Levels (*.txt)");
+    const QString chosen = ChooseSaveName(FileNameText(editor_.FileName()));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -418,7 +678,7 @@ bool LevelEditorWindow::SaveAs() {
         saved = true;
     });
     ListPictures(); // another folder has other pictures
-    note->setText(Shown(editor_.OpenNote()));
+    note->setText(FlowText(editor_.OpenNote()));
     note->setVisible(!note->text().isEmpty());
     Refresh();
     return saved;
@@ -430,12 +690,12 @@ void LevelEditorWindow::PlayInGame() {
         return;
     }
     const QFileInfo file(FileNameText(editor_.FileName()));
-    if (const std::string why = WhyNotPlayable(editor_.FileName()); !why.empty()) {
-        ShowError("Cannot play " + file.fileName() + " in the game: " + Shown(why) + ".");
+    if (const GameText why = WhyNotPlayable(editor_.FileName()); !why.Template.empty()) {
+        ShowError(tr("Cannot play %1 in the game: %2.").arg(file.fileName(), FlowText(why)));
         return;
     }
     if (!StartGame(QCoreApplication::applicationFilePath(), {"--play", file.absoluteFilePath()})) {
-        ShowError("The game could not be started.");
+        ShowError(tr("The game could not be started."));
     }
 }
 
@@ -457,7 +717,7 @@ void LevelEditorWindow::Redo() {
 void LevelEditorWindow::AddEnemy() {
     Guarded([&] {
         const auto count = static_cast<std::int32_t>(editor_.Document().Enemies.size());
-        editor_.AddEnemy(40 + count * 24 % 320, 40 + count * 24 / 320 * 24 % 120);
+        editor_.AddEnemy(40 + count * 24 % 320, 40 + count * 24 / 320 * 24 % 120, field->HitsEarly);
         Refresh();
         xBox->setFocus();
         xBox->selectAll();
@@ -475,30 +735,45 @@ void LevelEditorWindow::DeleteEnemy() {
 
 void LevelEditorWindow::Fly(bool On) {
     if (On) {
-        playButton->setText("S&top");
+        playButton->setText(tr("S&top"));
         flight_->start();
     } else {
         flight_->stop();
-        playButton->setText("P&lay");
+        playButton->setText(tr("P&lay"));
         preview_->Rewind();
     }
 }
 
+QString LevelEditorWindow::HelpText() {
+    return tr(
+        "A level is a text file levelN.txt in a folder of levels, its pictures beside it. The "
+        "field shows it as the game will: click to add an enemy, drag an enemy to move it, "
+        "drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the "
+        "selected enemy's path over the next five seconds, the thin ones the others' over two "
+        "seconds. A red ring marks an enemy the check warns of; the list beside the field "
+        "says why, and a click there selects it.\n\n"
+        "Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, "
+        "F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q "
+        "quit. Alt and the underlined letter goes to a box.\n\n"
+        "Every level starts with a three-second countdown, and the player stands at 200,200 "
+        "until the mouse moves: an enemy that reaches that spot in the first seconds of play "
+        "costs a life at once, and is warned of.\n\n"
+        "The game plays the levels of a folder that holds level0.txt (its intro, shown behind "
+        "the title) and the countdown's pictures cas1.bmp to cas3.bmp. "
+        "kryolana --check FILE checks a level without playing it.");
+}
+
+void LevelEditorWindow::ShowHelp() {
+    const std::unique_ptr<QMessageBox> box(PlainBox(this, QMessageBox::Information, HelpText()));
+    box->setWindowTitle(tr("Kryolana level editor help"));
+    box->setStandardButtons(QMessageBox::Close);
+    box->exec();
+}
+
 void LevelEditorWindow::closeEvent(QCloseEvent* Event) {
-    if (editor_.Modified()) {
-        switch (AskToSave(QFileInfo(FileNameText(editor_.FileName())).fileName())) {
-        case Answer::Save:
-            if (!Save()) {
-                Event->ignore();
-                return;
-            }
-            break;
-        case Answer::Discard:
-            break;
-        case Answer::Cancel:
-            Event->ignore();
-            return;
-        }
+    if (!MayLeave()) {
+        Event->ignore();
+        return;
     }
     flight_->stop();
     Event->accept();

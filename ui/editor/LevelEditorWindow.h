@@ -4,6 +4,7 @@
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "engine/LevelLoader.h"
 #include "engine/LevelPreview.h"
 #include "ui/editor/EditorField.h"
 #include "ui_LevelEditorWindow.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QComboBox;
+class QFileSystemWatcher;
 
 // The level editor's window, `kryolana --edit FILE`: the field as the game will show the
 // level, with the enemies' flight paths over it; beside it the pictures, the food count, the
@@ -32,7 +34,10 @@ class LevelEditorWindow : public QMainWindow, public Ui_LevelEditorWindow {
 public:
     enum class Answer { Save, Discard, Cancel };
 
-    explicit LevelEditorWindow(const std::string& FileName, QWidget* Parent = nullptr);
+    // GameFolder is where the game's own levels are: a level there opens read-only, and a new
+    // level set starts with the game's files from there.
+    explicit LevelEditorWindow(const std::string& FileName, QWidget* Parent = nullptr,
+                               const std::string& GameFolder = {});
     ~LevelEditorWindow() override;
 
     LevelEditor& Editor() { return editor_; }
@@ -45,8 +50,20 @@ public:
     std::function<Answer(const QString& FileName)> AskToSave;
     std::function<void(const QString& Text)> ShowError;
     std::function<bool(const QString& Program, const QStringList& Arguments)> StartGame;
+    // Whether to go on as Action says, after Text; and the name to save the level as, empty
+    // when the author chose none.
+    std::function<bool(const QString& Text, const QString& Action)> Confirm;
+    std::function<QString(const QString& Suggested)> ChooseSaveName;
+    // A file to open: a level, or a picture to bring into the set; empty when none was chosen.
+    std::function<QString(const QString& Title, const QString& Filter)> ChooseFile;
 
     // The menu's commands.
+    // Offers a level's folder that does not exist as a new level set with the game's files,
+    // and opens the level again in it; whether it was made. Asked as soon as the window opens.
+    bool OfferNewSet();
+    void NewLevelSet();
+    void OpenLevel();
+    void ImportPicture();
     bool Save();
     bool SaveAs();
     void PlayInGame();
@@ -56,15 +73,26 @@ public:
     void DeleteEnemy();
     // Flies the enemies at the game's 50 ticks a second, or stops them back at their start.
     void Fly(bool On);
+    // F1: how to make a level here, in a box.
+    void ShowHelp();
+    static QString HelpText();
 
     // How far ahead the paths on the field reach.
     static constexpr int PathTicks = 5 * 50;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     template <typename Step> void Guarded(Step&& Handler);
+    // Whether the level may be left: saved, or its changes given up, when the author says so.
+    bool MayLeave();
+    // Goes on with another level file, shown afresh.
+    void Open(const std::string& FileName);
+    void ShowOpened();
+    // Takes the number being typed into a box as an edit, before a command acts on the level.
+    void TakeTyping();
     void Connect();
     void Refresh();
     void ShowEnemies();
@@ -72,13 +100,20 @@ private:
     void ShowPictures();
     void ShowFindings();
     void ListPictures();
+    // The folder's files changed: its pictures are read again, once.
+    void FolderChanged();
     QComboBox* BoxFor(PictureRole Role);
     void SetEnemyValue(int Which, int Value);
 
+    std::string gameFolder_;
     LevelEditor editor_;
     std::unique_ptr<LevelPreview> preview_;
     LevelCheckResult check_;
     QTimer* flight_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    // The folder's pictures, read once for the preview, the check and the boxes alike, and
+    // the check's flights of the enemies.
+    CheckMemory memory_;
     std::vector<std::string> pictures_;  // the BMP files of the level's folder
     std::map<std::string, QIcon> icons_; // their thumbnails
     std::map<std::string, QSize> sizes_; // their sizes, for an enemy not drawn yet

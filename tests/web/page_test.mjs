@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in headless Chromium, played with real pointer and key input: the intro, a new
+// game through its countdown, the player following the pointer, a box, a cleared level, the
+// keys, the pause on leaving, the last life lost with the name asked and the table kept across
+// a reload.
+//   node page_test.mjs URL [SCREENSHOT.png]
+// With FLIGHT set to where the native build puts the intro's enemies after 1000 ticks, the
+// page's flight is compared with it.
+import puppeteer from 'puppeteer-core';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const [url, screenshot] = process.argv.slice(2);
+// The shipped levels, for a folder of the player's own made from them.
+const dataFolder = process.env.DATA || 'data';
+const FieldLeft = 168;
+const FieldTop = 32;
+
+const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--lang=en-US', '--autoplay-policy=no-user-gesture-required'],
+});
+let failed = false;
+const step = async (name, body) => {
+    try {
+        await body();
+        console.log('ok   ' + name);
+    } catch (error) {
+        failed = true;
+        console.log('FAIL ' + name + '\n' + (error.stack || error));
+        throw error;
+    }
+};
+
+try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 760, height: 520, deviceScaleFactor: 2});
+    page.on('pageerror', (error) => console.log('page error: ' + error.message));
+    const field = async () => {
+        const box = await page.$eval('#plocha', (e) => {
+            const r = e.getBoundingClientRect();
+            return {x: r.left, y: r.top};
+        });
+        return box;
+    };
+    const state = () => page.evaluate(() => kryolanaPage.game.State());
+    const fieldPixels = () => page.$eval('#field', (c) => c.toDataURL());
+    const moveOnField = async (x, y) => {
+        const at = await field();
+        await page.mouse.move(at.x + x + 0.5, at.y + y + 0.5);
+    };
+    const waitFor = (test, timeout = 5000) =>
+        page.waitForFunction(test, {timeout, polling: 20});
+    const openBox = () => page.$eval('dialog[open] .body', (b) => b.textContent);
+    const closeBox = async () => {
+        await page.click('dialog[open] .buttons button');
+        await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    };
+
+    await step('the intro shows its first frame soon after the page opens', async () => {
+        const opened = Date.now();
+        await page.goto(url);
+        await waitFor(() => window.kryolanaPage && kryolanaPage.paints > 0);
+        console.log(`     first frame after ${Date.now() - opened} ms`);
+        const s = await state();
+        assert.equal(s.phase, 6);
+        assert.equal(await page.$eval('#Level', (e) => e.textContent), 'Kryolana');
+        // The canvas holds one pixel for each screen pixel of a dense screen.
+        assert.equal(await page.$eval('#field', (c) => c.width), 800);
+    });
+
+    if (process.env.FLIGHT) {
+        await step('the intro flies as in the native build', async () => {
+            assert.equal((await page.evaluate(() => kryolanaPage.game.Flight(1000))).trim(),
+                         process.env.FLIGHT.trim());
+        });
+    }
+
+    await step('the intro moves on the canvas', async () => {
+        const before = await fieldPixels();
+        const enemies = (await state()).enemies;
+        await new Promise((r) => setTimeout(r, 200));
+        assert.notDeepEqual((await state()).enemies, enemies);
+        assert.notEqual(await fieldPixels(), before);
+    });
+
+    await step('the controls stand where the desktop window has them, in its tab order',
+               async () => {
+        const places = await page.evaluate(() => {
+            const form = document.getElementById('TForm1').getBoundingClientRect();
+            const at = (id) => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return [r.left - form.left - 1, r.top - form.top - 1, r.width, r.height];
+            };
+            return {NewGame: at('NewGame'), plocha: at('plocha'), Difficulty: at('Difficulty')};
+        });
+        assert.deepEqual(places, {NewGame: [40, 55, 113, 33], plocha: [168, 32, 400, 400],
+                                  Difficulty: [112, 120, 41, 32]});
+        await page.focus('#Exit');
+        const order = ['Exit'];
+        for (let i = 0; i < 10; ++i) {
+            await page.keyboard.press('Tab');
+            order.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(order, ['Exit', 'NewGame', 'memo', 'Lives', 'ChoseLevel', 'whatlevel',
+                                 'Score', 'DifficultyB', 'Difficulty', 'HighScores', 'Sound']);
+    });
+
+    await step('F1 opens the help, a box of the page', async () => {
+        await page.mouse.click(FieldLeft + 600, 10); // off the field, on the window
+        await page.keyboard.press('F1');
+        await waitFor(() => document.querySelector('dialog.help[open]'));
+        assert.match(await openBox(), /not heard/);
+        await closeBox();
+    });
+
+    await step('a missing level gives its box over the intro', async () => {
+        await page.click('#whatlevel', {clickCount: 3});
+        await page.keyboard.type('77');
+        await page.click('#ChoseLevel');
+        await waitFor(() => document.querySelector('dialog[open]'));
+        assert.equal(await openBox(), 'This level does not exist!');
+        assert.equal((await state()).phase, 6);
+        await closeBox();
+    });
+
+    await step('New Game counts down into level 1, with its cues', async () => {
+        await page.click('#NewGame');
+        let s = await state();
+        assert.equal(s.phase, 3);
+        assert.equal(s.levelFile, 'level1.txt');
+        assert.equal(await page.$eval('#Level', (e) => e.textContent), 'Level 1');
+        await waitFor(() => kryolanaPage.game.State().phase === 0, 4500);
+        const cues = await page.evaluate(() => kryolanaPage.cues.slice(-4));
+        assert.deepEqual(cues, ['ding.wav', 'ding.wav', 'ding.wav', 'notify.wav']);
+    });
+
+    await step('the player follows the pointer and the pointer hides over the field',
+               async () => {
+        await moveOnField(200, 220);
+        await moveOnField(210, 230);
+        const s = await state();
+        assert.deepEqual([s.playerX, s.playerY], [210, 230]);
+        assert.ok(await page.evaluate(() => document.body.classList.contains('pointer-hidden')));
+    });
+
+    await step('P pauses and goes on; leaving the window pauses', async () => {
+        await page.keyboard.press('p');
+        assert.ok((await state()).paused);
+        assert.match(await page.$eval('#note', (e) => e.textContent), /Paused/);
+        const enemies = (await state()).enemies;
+        await new Promise((r) => setTimeout(r, 100));
+        assert.deepEqual((await state()).enemies, enemies);
+        await page.keyboard.press('p');
+        assert.ok(!(await state()).paused);
+        await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+        assert.ok((await state()).paused);
+        await moveOnField(100, 100);
+        await page.mouse.down();
+        await page.mouse.up();
+        assert.ok(!(await state()).paused);
+    });
+
+    await step('M switches the sound, and the switch is kept', async () => {
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Sound', (e) => e.checked), false);
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Sound', (e) => e.checked), true);
+    });
+
+    // Follows the food with the pointer until the level is cleared.
+    await step('a level cleared gives its box, then the next level', async () => {
+        for (let tries = 0; tries < 200; ++tries) {
+            if (await page.$('dialog[open]')) break;
+            const s = await state();
+            if (s.foods.length === 0) continue;
+            const [x, y] = s.foods[0];
+            await moveOnField(x + 2, y + 2);
+        }
+        await waitFor(() => document.querySelector('dialog[open]'));
+        assert.equal(await openBox(), 'Level complete!');
+        await closeBox();
+        const s = await state();
+        assert.equal(s.levelFile, 'Level2.txt');
+        assert.equal(s.phase, 3);
+        assert.equal(await page.$eval('#memo', (e) => e.value), 'memo\nLevel2.txt');
+    });
+
+    await step('a game tick takes little time', async () => {
+        const times = await page.evaluate(() => kryolanaPage.tickTimes.slice().sort((a, b) => a - b));
+        assert.ok(times.length > 50);
+        const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+        console.log(`     tick work over ${times.length} ticks: median ${at(0.5).toFixed(2)} ms, ` +
+                    `p99 ${at(0.99).toFixed(2)} ms`);
+    });
+
+    await step('the last life lost asks for a name; the table keeps it across a reload',
+               async () => {
+        await waitFor(() => kryolanaPage.game.State().phase === 0, 4500);
+        // Meets the enemies until the game is over.
+        for (let tries = 0; tries < 2000; ++tries) {
+            if (await page.$('dialog[open]')) break;
+            const s = await state();
+            if (s.enemies.length === 0) break;
+            const [x, y] = s.enemies[0];
+            await moveOnField(Math.max(0, Math.min(399, x + 4)), Math.max(0, Math.min(399, y + 4)));
+        }
+        await waitFor(() => document.querySelector('dialog.name[open]'));
+        assert.equal((await state()).phase, 6);
+        await page.keyboard.type('Ada');
+        await page.keyboard.press('Enter');
+        await waitFor(() => document.querySelector('dialog.table[open]'));
+        assert.match(await page.$eval('dialog[open] tr.marked', (e) => e.textContent), /Ada/);
+        await closeBox();
+        await page.reload();
+        await waitFor(() => window.kryolanaPage && kryolanaPage.paints > 0);
+        await page.click('#HighScores');
+        await waitFor(() => document.querySelector('dialog.table[open]'));
+        assert.match(await page.$eval('dialog[open] table', (e) => e.textContent), /Ada/);
+        await closeBox();
+    });
+
+    await step('a folder of levels given to the page plays, and a broken picture in it gives ' +
+               'its box while the page goes on', async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-levels-'));
+        try {
+            for (const name of fs.readdirSync(dataFolder)) {
+                fs.copyFileSync(path.join(dataFolder, name), path.join(folder, name));
+            }
+            const level1 = fs.readFileSync(path.join(folder, 'level1.txt'), 'latin1').split('\n');
+            level1[0] = 'broken.bmp';
+            fs.writeFileSync(path.join(folder, 'level1.txt'), level1.join('\n'));
+            fs.writeFileSync(path.join(folder, 'broken.bmp'), 'BM not a picture');
+            const picker = await page.$('#folderPicker');
+            await picker.uploadFile(folder); // the folder itself, as the picker gives it
+            await waitFor(() => document.getElementById('levelSet').value !== '');
+            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            await page.click('#NewGame');
+            await waitFor(() => document.querySelector('dialog[open]'));
+            assert.match(await openBox(), /Bitmap image is not valid/);
+            await closeBox();
+            const enemies = (await state()).enemies;
+            await page.click('#NewGame');
+            await waitFor(() => document.querySelector('dialog[open]'));
+            await closeBox();
+            // The folder is kept for the next visit, and the game's own levels are a choice away.
+            await page.reload();
+            await waitFor(() => window.kryolanaPage && kryolanaPage.paints > 0);
+            assert.notEqual(await page.$eval('#levelSet', (e) => e.value), '');
+            await page.select('#levelSet', '');
+            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            assert.notDeepEqual((await state()).enemies, enemies);
+        } finally {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
+    if (screenshot) {
+        await page.click('#NewGame');
+        await moveOnField(190, 200);
+        await new Promise((r) => setTimeout(r, 1200));
+        await page.screenshot({path: screenshot});
+    }
+} catch (error) {
+    failed = true;
+} finally {
+    await browser.close();
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,1043 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>nie je dostupný: %1</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>taký priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nedá sa čítať: %1</translation>
+    </message>
+    <message>
+        <source>no level0.txt here, so no levels to play</source>
+        <translation>nie je tu level0.txt, takže tu nie sú levely na hranie</translation>
+    </message>
+    <message>
+        <source>Edit the level FILE in the level editor; a new file starts from the pictures in its folder.</source>
+        <translation>Otvorí level SÚBOR v editore levelov; nový súbor začne s obrázkami zo svojho priečinka.</translation>
+    </message>
+    <message>
+        <source>Play the level FILE at once: the game plays the levels of FILE&apos;s folder, starting with this one.</source>
+        <translation>Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru SÚBOR, počnúc týmto.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>PRIEČINOK</translation>
+    </message>
+    <message>
+        <source>--edit and --play take one level file and nothing else</source>
+        <translation>--edit a --play berú jeden súbor levelu a nič iné</translation>
+    </message>
+    <message>
+        <source>one folder of levels at most</source>
+        <translation>najviac jeden priečinok s levelmi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>upozornenie: </translation>
+    </message>
+    <message>
+        <source>kryolana --help lists what it takes.</source>
+        <translation>Čo program prijíma, vypíše kryolana --help.</translation>
+    </message>
+    <message>
+        <source>--check goes with neither --edit nor --play</source>
+        <translation>--check nejde ani s --edit, ani s --play</translation>
+    </message>
+    <message>
+        <source>--edit and --play need the name of a level file</source>
+        <translation>--edit a --play potrebujú meno súboru levelu</translation>
+    </message>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
+        <translation>nie je displej, na ktorom by sa otvorilo okno (nie je nastavené ani DISPLAY, ani WAYLAND_DISPLAY); --check, --help a --version ho nepotrebujú</translation>
+    </message>
+    <message>
+        <source>no level0.txt in this pack, so no levels to play</source>
+        <translation>v tomto balíku nie je level0.txt, takže v ňom nie sú levely na hranie</translation>
+    </message>
+    <message>
+        <source>cannot be played: %1</source>
+        <translation>nedá sa hrať: %1</translation>
+    </message>
+    <message>
+        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings. A FOLDER is checked as a whole set of levels, ending with a summary.</source>
+        <translation>Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra, a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom upozornenia. PRIEČINOK skontroluje ako celú sadu levelov a na konci ju zhrnie.</translation>
+    </message>
+    <message>
+        <source>Pack the set of levels in FOLDER into one file to share, PACK, or FOLDER.kryolana beside it: its levels and exactly the pictures and sounds they use, once the set is checked.</source>
+        <translation>Zabalí sadu levelov z priečinka PRIEČINOK do jedného súboru na zdieľanie, BALÍK, alebo PRIEČINOK.kryolana vedľa neho: jej levely a presne tie obrázky a zvuky, ktoré používajú, keď je sada skontrolovaná.</translation>
+    </message>
+    <message>
+        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</source>
+        <translation>Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
+kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
+z priečinka PRIEČINOK, kryolana BALÍK tie zabalené v súbore BALÍK (.kryolana);
+kryolana --check SÚBOR... skontroluje súbory levelov alebo priečinky;
+kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvorí balík.</translation>
+    </message>
+    <message>
+        <source>A folder of levels to play, with level0.txt, or a pack of one.</source>
+        <translation>Priečinok s levelmi na hranie, v ktorom je level0.txt, alebo balík s nimi.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]</source>
+        <translation>[PRIEČINOK | BALÍK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR | --pack PRIEČINOK [BALÍK]]</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>chyba: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s) playable of %1 in a game</source>
+        <translation>
+            <numerusform>%n level hrateľný z %1 v hre</numerusform>
+            <numerusform>%n levely hrateľné z %1 v hre</numerusform>
+            <numerusform>%n levelov hrateľných z %1 v hre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chýb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n upozornenie</numerusform>
+            <numerusform>%n upozornenia</numerusform>
+            <numerusform>%n upozornení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--check needs the level files or folders to check</source>
+        <translation>--check potrebuje súbory levelov alebo priečinky, ktoré má skontrolovať</translation>
+    </message>
+    <message>
+        <source>--pack takes a folder of levels and, if wanted, the pack to write</source>
+        <translation>--pack berie priečinok s levelmi a podľa potreby balík, ktorý má zapísať</translation>
+    </message>
+    <message>
+        <source>a pack&apos;s name ends in %1</source>
+        <translation>názov balíka sa končí na %1</translation>
+    </message>
+    <message>
+        <source>not packed: the set would not play</source>
+        <translation>nezabalené: sada by sa nedala hrať</translation>
+    </message>
+    <message>
+        <source>not packed</source>
+        <translation>nezabalené</translation>
+    </message>
+    <message>
+        <source>the pack would not play as its folder does, so it is not kept</source>
+        <translation>balík by sa nehral tak ako jeho priečinok, preto sa neponecháva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s)</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levely</numerusform>
+            <numerusform>%n levelov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) packed</source>
+        <translation>
+            <numerusform>zabalený %n súbor</numerusform>
+            <numerusform>zabalené %n súbory</numerusform>
+            <numerusform>zabalených %n súborov</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GameFlow</name>
+    <message>
+        <source>Kryolana</source>
+        <translation>Kryolana</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Paused - click to go on</source>
+        <translation>Pauza – pokračuj kliknutím</translation>
+    </message>
+    <message>
+        <source>Zadany level neexistuje!!!</source>
+        <translation>Zadaný level neexistuje!</translation>
+    </message>
+    <message>
+        <source>Level Completed!!!</source>
+        <translation>Level dokončený!</translation>
+    </message>
+    <message>
+        <source>Podarilo sa ti prejst vsetky levely
+Tymto ti gratulujem
+Tvoje skore je:%1</source>
+        <translation>Podarilo sa ti prejsť všetky levely.
+Týmto ti gratulujem!
+Tvoje skóre je: %1</translation>
+    </message>
+    <message>
+        <source>Final score: %1</source>
+        <translation>Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>New Game starts a game</source>
+        <translation>Hru začneš tlačidlom Nová hra</translation>
+    </message>
+    <message>
+        <source>Game over
+Final score: %1</source>
+        <translation>Koniec hry
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Koniec hry</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold changed during the game.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše sa počas hry zmenila.
+Konečné skóre: %1</translation>
+    </message>
+    <message>
+        <source>Practice, not in the high scores: the extra-life threshold was not a number above 0.
+Final score: %1</source>
+        <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše nebola číslo väčšie ako 0.
+Konečné skóre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Kryolana Help</source>
+        <translation>Pomocník hry Kryolana</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cieľ hry&lt;/h3&gt;&lt;p&gt;Tvoja postavička sleduje myš po hracej ploche. Zjedz všetko jedlo, za ktoré dostaneš body, a vyhýbaj sa nepriateľom: zásah ťa stojí život a ešte sekundu po ňom ťa nič nezasiahne. Každý level sa začína trojsekundovým odpočítavaním. Vždy, keď tvoje body dosiahnu číslo v poli Obtiažnosť, toto číslo sa z nich odpočíta a dostaneš život navyše. Keď level vyčistíš, začne sa ďalší.&lt;/p&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hra od levelu 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaviť hru a pokračovať&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zapnúť alebo vypnúť zvuk&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tento pomocník&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P a M fungujú všade okrem poľa s poznámkami (memo), kde sa píšu. Tlačidlo vedľa poľa s číslom levelu spustí level s týmto číslom, na tréning.&lt;/p&gt;&lt;h3&gt;Pauza&lt;/h3&gt;&lt;p&gt;Hra sa pozastaví, keď stlačíš P alebo Pause alebo sa prepneš do iného okna: plocha zastane a ukáže oznam. Pokračuješ ďalším stlačením P alebo Pause, alebo kliknutím na plochu.&lt;/p&gt;&lt;h3&gt;Najlepšie skóre&lt;/h3&gt;&lt;p&gt;Hra začatá tlačidlom Nová hra a dohraná do konca, stratou posledného života alebo prejdením posledného levelu, sa dostane medzi desať najlepších hier svojich levelov, ak má dosť bodov.&lt;/p&gt;&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;&lt;p&gt;Level je textový súbor &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; je úvod, &lt;tt&gt;level1.txt&lt;/tt&gt; prvý level a hra pokračuje ďalším číslom, kým nejaké je. Jeho riadky sú: obrázok pozadia; počet kúskov jedla; obrázok jedla; obrázok hráča; obrázok nepriateľa; počet nepriateľov; potom pre každého nepriateľa riadok s jeho x, y (0 až 400), smerom v stupňoch (0 hore, 90 vpravo) a rýchlosťou v pixeloch za takt. Obrázky sú bitmapy Windows (.bmp) s menami vzhľadom na priečinok; farba ľavého dolného pixelu postavičky je priehľadná. &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;tt&gt;kryolana --edit SÚBOR&lt;/tt&gt; otvorí editor levelov na leveli, novom či starom: kliknutím do poľa pridáte nepriateľa, ťahaním ho presuniete, ťahaním jeho úchytky ho otočíte a klávesom F5 si level zahráte. Viac povie jeho vlastný F1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>Cannot open file: the line is empty.</source>
+        <translation>Súbor sa nedá otvoriť: riadok je prázdny.</translation>
+    </message>
+    <message>
+        <source>Cannot open file: the level file ends before this picture&apos;s name.</source>
+        <translation>Súbor sa nedá otvoriť: súbor levelu končí pred menom tohto obrázka.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Súbor %1 sa nedá otvoriť.</translation>
+    </message>
+    <message>
+        <source>the name has no level number: the game finds its levels by names of the form level&lt;N&gt;.txt.</source>
+        <translation>meno nemá číslo levelu: hra hľadá svoje levely podľa mien v tvare level&lt;N&gt;.txt.</translation>
+    </message>
+    <message>
+        <source>the countdown picture %1, drawn at the start of every level: %2</source>
+        <translation>obrázok odpočítavania %1, ktorý sa kreslí na začiatku každého levelu: %2</translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte order mark (\xEF\xBB\xBF), which the game reads as part of the background picture&apos;s name: save the file without one</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-8 (\xEF\xBB\xBF), ktorú hra prečíta ako časť mena obrázka pozadia: ulož súbor bez nej</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game reads one byte at a time: save it as plain text (UTF-8 without a byte order mark)</source>
+        <translation>súbor je text v UTF-16, ktorý hra číta po jednom bajte: ulož ho ako obyčajný text (UTF-8 bez značky poradia bajtov)</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed) before the file ends: the rest are 0</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť) a súbor sa končí: ostatné sú 0</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed): the game takes the rest from line %3 and skips what follows them there</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť): hra vezme ostatné z riadka %3 a preskočí, čo za nimi nasleduje</translation>
+    </message>
+    <message>
+        <source>enemy %1&apos;s line holds %2 of its 4 numbers (X, Y, heading, speed): the game takes the rest from the lines after it, up to line %3, and skips what follows them there</source>
+        <translation>riadok nepriateľa %1 obsahuje %2 zo svojich 4 čísel (X, Y, smer, rýchlosť): hra vezme ostatné z nasledujúcich riadkov až po riadok %3 a preskočí, čo za nimi nasleduje</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemies: enemy %3 stands still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľoch: nepriateľ %3 stojí na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemies: enemies %3 to %1 stand still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľoch: nepriatelia %3 až %1 stoja na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemy: enemy %3 stands still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľovi: nepriateľ %3 stojí na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>the enemy count is %1, but the file ends after %2 enemy: enemies %3 to %1 stand still at 0,0</source>
+        <translation>počet nepriateľov je %1, no súbor sa končí po %2 nepriateľovi: nepriatelia %3 až %1 stoja na mieste v 0,0</translation>
+    </message>
+    <message>
+        <source>text after the %1 enemy that the count on line %2 asks for: the game never reads it</source>
+        <translation>text za %1 nepriateľom, ktorého žiada počet na riadku %2: hra ho nikdy neprečíta</translation>
+    </message>
+    <message>
+        <source>text after the %1 enemies that the count on line %2 asks for: the game never reads it</source>
+        <translation>text za %1 nepriateľmi, ktorých žiada počet na riadku %2: hra ho nikdy neprečíta</translation>
+    </message>
+    <message>
+        <source>enemy %1 starts at %2,%3, not wholly on the field: its picture of %4 by %5 fits from 0 to %6 across and 0 to %7 down</source>
+        <translation>nepriateľ %1 začína na %2,%3, nie celý na ploche: jeho obrázok %4 na %5 sa zmestí od 0 do %6 vodorovne a od 0 do %7 zvisle</translation>
+    </message>
+    <message>
+        <source>enemy %1 starts on the player, who starts at 200,200</source>
+        <translation>nepriateľ %1 začína na hráčovi, ktorý začína na 200,200</translation>
+    </message>
+    <message>
+        <source>enemy %1 moves %2 pixels a tick, more than its picture&apos;s shorter side (%3): it can pass through the player</source>
+        <translation>nepriateľ %1 sa posúva o %2 pixelov za takt, viac než je kratšia strana jeho obrázka (%3): môže hráčom prejsť</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; has a blank at its start or end</source>
+        <translation>meno obrázka „%1“ má na začiatku alebo na konci medzeru</translation>
+    </message>
+    <message>
+        <source>the background is %1 by %2 pixels, not 400 by 400</source>
+        <translation>pozadie má %1 na %2 pixelov, nie 400 na 400</translation>
+    </message>
+    <message>
+        <source>the food picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok jedla %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the food picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok jedla %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok hráča %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok hráča %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the enemy picture %1 is all its transparent colour (its bottom-left pixel&apos;s): nothing of it shows</source>
+        <translation>obrázok nepriateľa %1 má celý svoju priehľadnú farbu (farbu ľavého dolného pixelu): nič z neho nie je vidieť</translation>
+    </message>
+    <message>
+        <source>the enemy picture %1 shows as a box: its transparent colour (its bottom-left pixel&apos;s) is nowhere else on its border</source>
+        <translation>obrázok nepriateľa %1 vyzerá ako štvorec: jeho priehľadná farba (farba ľavého dolného pixelu) nie je nikde inde na jeho okraji</translation>
+    </message>
+    <message>
+        <source>the name has no level number: the game finds its levels by names of the form level&lt;N&gt;.txt</source>
+        <translation>meno nemá číslo levelu: hra hľadá svoje levely podľa mien v tvare level&lt;N&gt;.txt</translation>
+    </message>
+    <message>
+        <source>the level cannot be saved: %1.</source>
+        <translation>level sa nedá uložiť: %1.</translation>
+    </message>
+    <message>
+        <source>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</source>
+        <translation>meno obrázka „%1“ vedie mimo priečinka levelu: levely sa nebudú dať hrať z iného priečinka ani na inom počítači</translation>
+    </message>
+    <message>
+        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet kúskov jedla je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
+        <translation>%1: počet nepriateľov je menší ako 0; musí byť od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>is a folder, not a level file</source>
+        <translation>je priečinok, nie súbor levelu</translation>
+    </message>
+    <message>
+        <source>is not a regular file, so not a level file</source>
+        <translation>nie je obyčajný súbor, takže ani súbor levelu</translation>
+    </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its row, bouncing between two edges of the field</source>
+        <translation>nepriateľ %1 letí rovno (smer %2): len sa pohybuje tam a späť po svojom riadku a odráža sa medzi dvoma okrajmi poľa</translation>
+    </message>
+    <message>
+        <source>enemy %1 flies straight (heading %2): it only ever goes back and forth along its column, bouncing between two edges of the field</source>
+        <translation>nepriateľ %1 letí rovno (smer %2): len sa pohybuje tam a späť po svojom stĺpci a odráža sa medzi dvoma okrajmi poľa</translation>
+    </message>
+    <message>
+        <source>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</source>
+        <translation>nepriateľ %1 dosiahne štart hráča (200,200) %2 s po začiatku hry, hneď po odpočítavaní: hráč, ktorý sa ešte nepohol, príde o život</translation>
+    </message>
+</context>
+<context>
+    <name>LevelEditor</name>
+    <message>
+        <source>This folder holds no pictures (.bmp files): put the level&apos;s background and sprites beside the level file.</source>
+        <translation>V tomto priečinku nie sú žiadne obrázky (súbory .bmp): daj pozadie a postavičky levelu vedľa súboru levelu.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of %1.</source>
+        <translation>Nový level s obrázkami z levelu %1.</translation>
+    </message>
+    <message>
+        <source>None of the .bmp files in this folder is a picture the game can read.</source>
+        <translation>Žiadny zo súborov .bmp v tomto priečinku nie je obrázok, ktorý hra vie prečítať.</translation>
+    </message>
+    <message>
+        <source>A new level, with pictures chosen from this folder: choose others beside the field.</source>
+        <translation>Nový level s obrázkami vybranými z tohto priečinka: iné vyberieš vedľa plochy.</translation>
+    </message>
+    <message>
+        <source>the game plays only levels named level&lt;N&gt;.txt, such as level11.txt</source>
+        <translation>hra hrá iba levely s menom level&lt;N&gt;.txt, napríklad level11.txt</translation>
+    </message>
+    <message>
+        <source>no such level file</source>
+        <translation>taký súbor levelu neexistuje</translation>
+    </message>
+    <message>
+        <source>no level0.txt beside it: a folder of levels needs one, shown behind the title</source>
+        <translation>vedľa neho nie je level0.txt: priečinok s levelmi ho potrebuje, ukazuje sa za titulkom</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>Riadok %1: %2 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>%1 The editor cannot read this file, so it leaves it as it is.</source>
+        <translation>%1 Editor tento súbor nevie prečítať, preto ho nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>Saving writes this file afresh, one item a line: notes after the numbers, blank lines and anything after the last enemy are not kept.</source>
+        <translation>Uloženie zapíše tento súbor nanovo, jednu položku na riadok: poznámky za číslami, prázdne riadky a všetko za posledným nepriateľom sa nezachovajú.</translation>
+    </message>
+    <message>
+        <source>A new level, with the pictures of the game&apos;s first level.</source>
+        <translation>Nový level s obrázkami prvého levelu hry.</translation>
+    </message>
+    <message>
+        <source>This is one of the game&apos;s own levels, which stay as they are: to change it, save a copy into a level set of your own (Save As).</source>
+        <translation>Toto je jeden z vlastných levelov hry, ktoré zostávajú, aké sú: ak ho chcete zmeniť, uložte si kópiu do vlastnej sady levelov (Uložiť ako).</translation>
+    </message>
+</context>
+<context>
+    <name>LevelEditorWindow</name>
+    <message>
+        <source>Kryolana level editor</source>
+        <translation>Editor levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>Spus&amp;tiť</translation>
+    </message>
+    <message>
+        <source>Fly the enemies at the game&apos;s 50 ticks a second; again to stop and put them back</source>
+        <translation>Nechá nepriateľov letieť ako v hre, 50 taktov za sekundu; ďalšie stlačenie ich zastaví a vráti na miesto</translation>
+    </message>
+    <message>
+        <source>Click to add an enemy, drag it to move it, drag its knob to turn it.</source>
+        <translation>Kliknutím pridáš nepriateľa, ťahaním ho presunieš, ťahaním za jeho úchyt ho otočíš.</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Pozadie</translation>
+    </message>
+    <message>
+        <source>F&amp;ood</source>
+        <translation>&amp;Jedlo</translation>
+    </message>
+    <message>
+        <source>Food &amp;count</source>
+        <translation>&amp;Množstvo jedla</translation>
+    </message>
+    <message>
+        <source>The food lies where chance puts it when the level starts, so the field shows none</source>
+        <translation>Jedlo leží tam, kam ho na začiatku levelu rozhodí náhoda, preto ho plocha neukazuje</translation>
+    </message>
+    <message>
+        <source> pieces, placed at random</source>
+        <translation> ks, na náhodných miestach</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Hráč</translation>
+    </message>
+    <message>
+        <source>E&amp;nemies</source>
+        <translation>&amp;Nepriatelia</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Nepriatelia</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Pri&amp;dať</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstrániť</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>&amp;X</translation>
+    </message>
+    <message>
+        <source>Left edge of its picture, 0 at the field&apos;s left</source>
+        <translation>Ľavý okraj jeho obrázka, 0 je ľavý okraj plochy</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>&amp;Y</translation>
+    </message>
+    <message>
+        <source>Top edge of its picture, 0 at the field&apos;s top</source>
+        <translation>Horný okraj jeho obrázka, 0 je horný okraj plochy</translation>
+    </message>
+    <message>
+        <source>&amp;Heading</source>
+        <translation>Sm&amp;er</translation>
+    </message>
+    <message>
+        <source>A compass bearing: 0 flies up, 90 right, 180 down, 270 left</source>
+        <translation>Smer ako na kompase: 0 letí hore, 90 vpravo, 180 dole, 270 vľavo</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Rýchlosť</translation>
+    </message>
+    <message>
+        <source>Pixels per game tick, 50 ticks a second: 1 crosses the field in eight seconds</source>
+        <translation>Pixely za takt hry, 50 taktov za sekundu: pri 1 preletí plochu za osem sekúnd</translation>
+    </message>
+    <message>
+        <source> pixels a tick</source>
+        <translation> px za takt</translation>
+    </message>
+    <message>
+        <source>What the check says</source>
+        <translation>Čo hovorí kontrola</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Uložiť &amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the Game</source>
+        <translation>&amp;Hrať v hre</translation>
+    </message>
+    <message>
+        <source>Save, and play this level in the game in a window of its own</source>
+        <translation>Uloží level a zahrá ho v hre, vo vlastnom okne</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <source>&amp;Add Enemy</source>
+        <translation>Pridať &amp;nepriateľa</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Enemy</source>
+        <translation>&amp;Odstrániť nepriateľa</translation>
+    </message>
+    <message>
+        <source>%1%2: at %3,%4, heading %5, speed %6</source>
+        <translation>%1%2: na %3,%4, smer %5, rýchlosť %6</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Uložiť zmeny v súbore %1?</translation>
+    </message>
+    <message>
+        <source>This file cannot be read. It is left as it is.</source>
+        <translation>Tento súbor sa nedá prečítať. Zostane tak, ako je.</translation>
+    </message>
+    <message>
+        <source>%1[*] - Kryolana level editor</source>
+        <translation>%1[*] – Editor levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Riadok %1: </translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>chyba: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>upozornenie: </translation>
+    </message>
+    <message>
+        <source>Nothing: the level loads and plays well.</source>
+        <translation>Nič: level sa načíta a dobre sa hrá.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žiadny)</translation>
+    </message>
+    <message>
+        <source> (not in the folder)</source>
+        <translation> (nie je v priečinku)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Uložené: %1</translation>
+    </message>
+    <message>
+        <source>Save the level as</source>
+        <translation>Uložiť level ako</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Levely (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot play %1 in the game: %2.</source>
+        <translation>%1 sa nedá hrať v hre: %2.</translation>
+    </message>
+    <message>
+        <source>The game could not be started.</source>
+        <translation>Hru sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Zas&amp;taviť</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;cník</translation>
+    </message>
+    <message>
+        <source>&amp;New level set...</source>
+        <translation>&amp;Nová sada levelov...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otvoriť...</translation>
+    </message>
+    <message>
+        <source>&amp;Import picture...</source>
+        <translation>&amp;Importovať obrázok...</translation>
+    </message>
+    <message>
+        <source>There is no folder %1. Make it a new level set? The game&apos;s intro, countdown pictures, sounds and pictures are copied in, so that the level can be saved and played (F5) at once.</source>
+        <translation>Priečinok %1 neexistuje. Vytvoriť z neho novú sadu levelov? Skopíruje sa doň úvod hry, obrázky odpočítavania, zvuky a obrázky, aby sa level dal hneď uložiť a zahrať (F5).</translation>
+    </message>
+    <message>
+        <source>&amp;Make the set</source>
+        <translation>&amp;Vytvoriť sadu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own files are not installed here, so a level set cannot be made from them.</source>
+        <translation>Vlastné súbory hry tu nie sú nainštalované, takže sa z nich sada levelov nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>mylevels</source>
+        <translation>mojelevely</translation>
+    </message>
+    <message>
+        <source>Open a level</source>
+        <translation>Otvoriť level</translation>
+    </message>
+    <message>
+        <source>Import a picture</source>
+        <translation>Importovať obrázok</translation>
+    </message>
+    <message>
+        <source>Windows bitmaps (*.bmp *.BMP)</source>
+        <translation>Bitmapy Windows (*.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can show: %2</source>
+        <translation>%1 nie je obrázok, ktorý hra vie zobraziť: %2</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a file named %1: rename the picture to import it.</source>
+        <translation>V priečinku levelu už je súbor s názvom %1: ak chcete obrázok importovať, premenujte ho.</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1 sa nedá skopírovať: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1</source>
+        <translation>Importovaný %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Nahradiť</translation>
+    </message>
+    <message>
+        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</source>
+        <translation>Level je textový súbor levelN.txt v priečinku s levelmi, jeho obrázky ležia vedľa neho. Pole ho ukazuje tak, ako ho ukáže hra: kliknutím pridáte nepriateľa, ťahaním nepriateľa ho presuniete, ťahaním jeho úchytky otočíte jeho smer (0 hore, 90 doprava). Hrubá žltá čiara je dráha vybraného nepriateľa na najbližších päť sekúnd, tenké čiary dráhy ostatných na dve sekundy. Červený krúžok označuje nepriateľa, na ktorého kontrola upozorňuje; zoznam vedľa poľa hovorí prečo a kliknutím naň ho vyberiete.
+
+Klávesy: Ctrl+Z späť a Ctrl+Shift+Z znova (aj počas písania čísla), Ctrl+S uložiť, F5 uložiť a zahrať level v hre, Delete odstrániť vybraného nepriateľa, Ctrl+Q koniec. Alt a podčiarknuté písmeno prejde do poľa.
+
+Každý level sa začína trojsekundovým odpočítavaním a hráč stojí na 200,200, kým sa myš nepohne: nepriateľ, ktorý sa na toto miesto dostane v prvých sekundách hry, hneď stojí život, a preto naň kontrola upozorní.
+
+Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený za názvom) a obrázky odpočítavania cas1.bmp až cas3.bmp. kryolana --check SÚBOR skontroluje level bez hrania.</translation>
+    </message>
+    <message>
+        <source>Kryolana level editor help</source>
+        <translation>Pomocník editora levelov Kryolana</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomo&amp;cník</translation>
+    </message>
+</context>
+<context>
+    <name>LevelPack</name>
+    <message>
+        <source>%1 lies outside the set&apos;s folder</source>
+        <translation>%1 leží mimo priečinka sady</translation>
+    </message>
+    <message>
+        <source>there is no %1</source>
+        <translation>%1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is larger than a pack holds</source>
+        <translation>%1 sa nedá prečítať alebo je väčší, než balík pojme</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetCheck</name>
+    <message>
+        <source>the countdown picture %1, drawn at the start of every level: %2</source>
+        <translation>obrázok odpočítavania %1, ktorý sa kreslí na začiatku každého levelu: %2</translation>
+    </message>
+    <message>
+        <source>no sound cue %1: the game is silent there</source>
+        <translation>chýba zvuk %1: hra je v tej chvíli ticho</translation>
+    </message>
+    <message>
+        <source>the sound cue %1 is not a plain PCM wave file of at most %2 MB: the game is silent there</source>
+        <translation>zvuk %1 nie je obyčajný súbor WAVE s PCM s veľkosťou najviac %2 MB: hra je v tej chvíli ticho</translation>
+    </message>
+    <message>
+        <source>no %1: the game shows it behind the title, so without it the set cannot start</source>
+        <translation>chýba %1: hra ho ukazuje za názvom, takže bez neho sa sada nemôže začať</translation>
+    </message>
+    <message>
+        <source>no %1: a new game starts there, so the set has no levels</source>
+        <translation>chýba %1: tam sa začína nová hra, takže sada nemá levely</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: level %1 is %2, and this name writes its number another way; Chose Level plays it as %3</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: level %1 je %2 a tento názov píše svoje číslo inak; Vybrať level ho zahrá ako %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: the levels stop after %1, as there is no %2; Chose Level plays it as %3</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: levely sa končia po %1, lebo neexistuje %2; Vybrať level ho zahrá ako %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: there is no %1 to start from; Chose Level plays it as %2</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: neexistuje %1, ktorým by sa začala; Vybrať level ho zahrá ako %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>There is no %1.</source>
+        <translation>%1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 holds no level0.txt, the intro a set of levels starts with, so it cannot be played.</source>
+        <translation>V %1 nie je level0.txt, úvod, ktorým sa sada levelov začína, takže sa nedá hrať.</translation>
+    </message>
+    <message>
+        <source>The pack %1 cannot be played: %2.</source>
+        <translation>Balík %1 sa nedá hrať: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>A score of %1 makes the high scores! Your name:</source>
+        <translation>So skóre %1 patríš medzi najlepších! Tvoje meno:</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použitie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[voľby]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zobrazí pomocníka k voľbám príkazového riadka.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zobrazí informácie o verzii.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznáma voľba „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme voľby: %1.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zobrazí pomocníka aj s voľbami, ktoré patria Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it belongs to the levels in %1</source>
+        <translation>patrí levelom v %1</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 cannot be used (%2), nor moved aside; new scores are not kept.</source>
+        <translation>Tabuľku najlepších skóre %1 nemožno použiť (%2) ani odložiť nabok; nové skóre sa neuložia.</translation>
+    </message>
+    <message>
+        <source>The high-score table could not be used (%1); it has been kept as %2, and a new table begins.</source>
+        <translation>Tabuľku najlepších skóre nebolo možné použiť (%1); zostala uložená ako %2 a začína sa nová tabuľka.</translation>
+    </message>
+    <message>
+        <source>The high-score table cannot be used now (%1).</source>
+        <translation>Tabuľku najlepších skóre teraz nemožno použiť (%1).</translation>
+    </message>
+    <message>
+        <source>This score could not be kept: %1</source>
+        <translation>Toto skóre sa nepodarilo uložiť: %1</translation>
+    </message>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>chýba priečinok na údaje.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation>priečinok %1 sa nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>another game kept the table locked.</source>
+        <translation>tabuľku mala zamknutú iná hra.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>do %1 sa nedá zapisovať.</translation>
+    </message>
+    <message>
+        <source>Another game was using the high-score table: this score waits beside it and joins it when the next score is kept.</source>
+        <translation>Tabuľku najlepších skóre práve používala iná hra: toto skóre počká vedľa nej a pridá sa do nej, keď sa bude ukladať ďalšie skóre.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
+        <translation>Tabuľku najlepších skóre %1 zapísala novšia verzia hry Kryolana: zostane tak, ako je, a skóre sa do nej neukladajú.</translation>
+    </message>
+    <message>
+        <source>The levels in %1 have changed since they were last played: their high scores begin anew.</source>
+        <translation>Levely v %1 sa od poslednej hry zmenili: ich najlepšie skóre sa začína odznova.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTableDialog</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepšie skóre</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Poradie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Extra Life At</source>
+        <translation>Život navyše pri</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>No game has made the table yet.</source>
+        <translation>Do tabuľky sa zatiaľ nedostala žiadna hra.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Level 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Zivot</source>
+        <translation>Život</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Chose Level</source>
+        <translation>Vybrať level</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Obtiažnosť</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepšie skóre</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Levels...</source>
+        <translation>Levely...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>Levely hry</translation>
+    </message>
+    <message>
+        <source>A folder of levels...</source>
+        <translation>Priečinok s levelmi...</translation>
+    </message>
+    <message>
+        <source>A pack of levels...</source>
+        <translation>Balík levelov...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of levels</source>
+        <translation>Vyberte priečinok s levelmi</translation>
+    </message>
+    <message>
+        <source>Choose a pack of levels</source>
+        <translation>Vyberte balík levelov</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.kryolana)</source>
+        <translation>Balíky levelov (*.kryolana)</translation>
+    </message>
+    <message>
+        <source>The levels played so far go on.</source>
+        <translation>Doterajšie levely sa hrajú ďalej.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,588 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as the game's window: it hands the player's events and the timers' ticks to the
+// game (WebGame.cpp) and shows what the game tells it. Nothing here ever waits: a box opens and
+// returns, and its closing is handed to the game as an event of its own.
+'use strict';
+
+// A property of the window, where the game looks for it.
+var kryolanaPage = (() => {
+    const $ = (id) => document.getElementById(id);
+    let game = null; // the game's module, once loaded
+    const timers = {};
+    const storage = {
+        get(key) {
+            try {
+                return window.localStorage.getItem(key);
+            } catch (e) {
+                return null;
+            }
+        },
+        set(key, value) {
+            try {
+                window.localStorage.setItem(key, value);
+                return true;
+            } catch (e) {
+                return false; // full, or kept from the page
+            }
+        },
+    };
+    const ScoresKey = 'kryolana.scores';
+    // Each folder of levels has a table of its own; the shipped levels' has the plain key.
+    const scoresKey = (folder) => folder === '/data' ? ScoresKey : ScoresKey + ':' + folder;
+    const SoundKey = 'kryolana.sound';
+    const NameKey = 'kryolana.name';
+
+    // ------------------------------------------------------------------------- the language
+    // The game's own words are Slovak; a player whose browser puts English (or no Slovak)
+    // first reads the desktop's English translation.
+    let translation = null;
+    const readsSlovak = () => {
+        for (const language of navigator.languages || [navigator.language || 'en']) {
+            const code = language.toLowerCase().slice(0, 2);
+            if (code === 'sk') return true;
+            if (code === 'en') return false;
+        }
+        return false;
+    };
+    async function loadTranslation() {
+        if (readsSlovak()) return;
+        try {
+            const response = await fetch('kryolana_en.ts');
+            if (!response.ok) return;
+            const xml = new DOMParser().parseFromString(await response.text(), 'text/xml');
+            translation = new Map();
+            for (const context of xml.querySelectorAll('context')) {
+                const name = context.querySelector('name').textContent;
+                for (const message of context.querySelectorAll('message')) {
+                    const source = message.querySelector('source');
+                    const target = message.querySelector('translation');
+                    if (source && target && target.textContent &&
+                        target.getAttribute('type') !== 'unfinished') {
+                        translation.set(name + '\u0004' + source.textContent, target.textContent);
+                    }
+                }
+            }
+        } catch (e) {
+            translation = null; // the game's own words, then
+        }
+    }
+    const tr = (context, words) =>
+        (translation && translation.get(context + '\u0004' + words)) || words;
+    // A text of the game: its words translated, each filling in place of its "%N", in one pass.
+    const flowText = (text) => tr(text.context || 'GameFlow', text.words).replace(
+        /%([1-9])/g, (all, n) => (n <= text.fillings.length ? text.fillings[n - 1] : all));
+    function translateWindow() {
+        for (const id of ['Exit', 'NewGame', 'ChoseLevel', 'DifficultyB', 'HighScores',
+                          'Label1', 'Body']) {
+            $(id).textContent = tr('TForm1', $(id).textContent);
+        }
+        $('SoundCaption').textContent = tr('TForm1', 'Sound');
+    }
+
+    // ----------------------------------------------------------------------------- the field
+    let frame = null; // the field's pixels as the game drew them, one to one
+    function paint(address, left, top, width, height) {
+        const canvas = $('field');
+        if (!frame) {
+            frame = document.createElement('canvas');
+            frame.width = frame.height = 400;
+        }
+        // A fresh view each time: the game's memory may have grown and moved.
+        const pixels = new Uint8ClampedArray(game.HEAPU8.buffer, address, 400 * 400 * 4);
+        frame.getContext('2d').putImageData(new ImageData(pixels, 400, 400), 0, 0, left, top,
+                                            width, height);
+        // On a dense screen the field keeps one canvas pixel per screen pixel, each picture
+        // pixel a sharp square of them.
+        const scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
+        if (canvas.width !== 400 * scale) {
+            canvas.width = canvas.height = 400 * scale;
+            left = top = 0;
+            width = height = 400;
+        }
+        const context = canvas.getContext('2d');
+        context.imageSmoothingEnabled = false;
+        context.drawImage(frame, left, top, width, height, left * scale, top * scale,
+                          width * scale, height * scale);
+        paints += 1;
+    }
+    let paints = 0;
+    const tickTimes = [];
+
+    function fieldPoint(event) {
+        const box = $('field').getBoundingClientRect();
+        return [Math.floor((event.clientX - box.left) * 400 / box.width),
+                Math.floor((event.clientY - box.top) * 400 / box.height)];
+    }
+
+    // ------------------------------------------------------------------------------- sound
+    // A browser lets a page sound only after the player's first click or key: the cues before
+    // it are not heard.
+    const Cues = ['ding.wav', 'notify.wav', 'chimes.wav', 'chord.wav', 'win.wav', 'winner.wav'];
+    let audio = null;
+    const sounds = new Map();
+    let playing = null;
+    function wakeSound() {
+        if (audio || !window.AudioContext) return;
+        audio = new AudioContext();
+        for (const name of Cues) {
+            let bytes;
+            try {
+                bytes = game.FS.readFile('/data/' + name);
+            } catch (e) {
+                continue; // a missing cue is silence
+            }
+            audio.decodeAudioData(bytes.slice().buffer).then(
+                (buffer) => sounds.set(name, buffer), () => {});
+        }
+    }
+    function play(name) {
+        cuesAsked.push(name);
+        const buffer = sounds.get(name.toLowerCase());
+        if (!audio || !buffer || !$('Sound').checked) return;
+        if (playing) {
+            try {
+                playing.stop();
+            } catch (e) { /* already over */ }
+        }
+        playing = audio.createBufferSource();
+        playing.buffer = buffer;
+        playing.connect(audio.destination);
+        playing.start();
+    }
+    const cuesAsked = [];
+
+    // ------------------------------------------------------------------------------- boxes
+    // Each box is a modal dialog of the page; a box opened while another is open goes over it.
+    // Closing it in any way (its button, Escape) answers the game once.
+    function dialog(className, title, fill, answer) {
+        const box = document.createElement('dialog');
+        box.className = className;
+        const heading = document.createElement('h1');
+        heading.textContent = title;
+        box.append(heading);
+        const body = document.createElement('div');
+        body.className = 'body';
+        box.append(body);
+        const buttons = document.createElement('div');
+        buttons.className = 'buttons';
+        box.append(buttons);
+        let reply = '';
+        const close = (value) => {
+            reply = value;
+            box.close();
+        };
+        fill(body, buttons, close);
+        box.addEventListener('close', () => {
+            box.remove();
+            game.Answer(answer, reply);
+        });
+        document.body.append(box);
+        box.showModal();
+        const first = box.querySelector('[autofocus]') || buttons.querySelector('button');
+        if (first) first.focus();
+        return box;
+    }
+    function button(parent, caption, action) {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = caption;
+        b.addEventListener('click', action);
+        parent.append(b);
+        return b;
+    }
+    function box(error, text, answer) {
+        dialog(error ? 'box error' : 'box message', 'Kryolana', (body, buttons, close) => {
+            body.textContent = error ? text.words : flowText(text);
+            button(buttons, 'OK', () => close(''));
+        }, answer);
+    }
+    function askName(points, answer) {
+        dialog('name', 'Kryolana', (body, buttons, close) => {
+            body.textContent = 'A score of ' + points.toLocaleString() +
+                ' makes the high scores! Your name:';
+            const edit = document.createElement('input');
+            edit.type = 'text';
+            edit.maxLength = 40;
+            edit.value = storage.get(NameKey) || '';
+            edit.autofocus = true;
+            body.append(edit);
+            const ok = button(buttons, 'OK', () => close(edit.value.trim()));
+            button(buttons, 'Cancel', () => close(''));
+            const allowOk = () => {
+                ok.disabled = edit.value.trim() === '';
+            };
+            edit.addEventListener('input', allowOk);
+            edit.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' && !ok.disabled) close(edit.value.trim());
+            });
+            allowOk();
+            setTimeout(() => edit.select());
+        }, answer);
+    }
+    function showTable(rows, marked, note, answer) {
+        dialog('table', 'High Scores', (body, buttons, close) => {
+            const text = note + (rows.length ? '' : (note ? ' ' : '') +
+                'No game has made the table yet.');
+            if (text) {
+                const p = document.createElement('p');
+                p.textContent = text;
+                body.append(p);
+            }
+            if (rows.length) {
+                const table = document.createElement('table');
+                const head = table.insertRow();
+                for (const [caption, kind] of [['Rank', ''], ['Name', 'text'], ['Points', ''],
+                                               ['Level', ''], ['Extra Life At', ''],
+                                               ['Date', 'text']]) {
+                    const th = document.createElement('th');
+                    th.textContent = caption;
+                    th.className = kind;
+                    head.append(th);
+                }
+                rows.forEach((row, index) => {
+                    const tr = table.insertRow();
+                    if (index === marked) tr.className = 'marked';
+                    for (const [value, kind] of [[index + 1, ''], [row.name, 'text'],
+                                                 [row.points, ''], [row.level, ''],
+                                                 [row.threshold, ''], [row.date, 'text']]) {
+                        const td = tr.insertCell();
+                        td.textContent = typeof value === 'number' ? value.toLocaleString()
+                                                                   : value;
+                        td.className = kind;
+                    }
+                });
+                body.append(table);
+            }
+            button(buttons, 'Close', () => close(''));
+        }, answer);
+    }
+    function showHelp(answer) {
+        dialog('help', 'Kryolana Help', (body, buttons, close) => {
+            body.classList.add('help');
+            body.innerHTML = HelpText;
+            button(buttons, 'Close', () => close(''));
+        }, answer);
+    }
+    const HelpText =
+        '<h3>The goal</h3><p>Your sprite follows the mouse over the field. Eat all the food ' +
+        'for points and dodge the enemies: a hit costs a life, and for a second after it ' +
+        'nothing can hit you. Each level starts with a three-second countdown. Whenever your ' +
+        'points reach the number in the Difficulty box, that number is taken off them and ' +
+        'you get an extra life. Clear a level and the next one begins.</p>' +
+        '<h3>Keys</h3><table>' +
+        '<tr><td><b>Ctrl+N</b></td><td>a new game, at level 1</td></tr>' +
+        '<tr><td><b>P</b>, <b>Pause</b></td><td>pause the game, and go on</td></tr>' +
+        '<tr><td><b>M</b></td><td>sound on or off</td></tr>' +
+        '<tr><td><b>F1</b></td><td>this help</td></tr></table>' +
+        '<p>P and M work when no edit box has the keyboard focus. The button beside the ' +
+        'level box starts the level with that number, for practice. Some browsers keep ' +
+        'Ctrl+N for a new window of their own: the New Game button does the same.</p>' +
+        '<h3>The pause</h3><p>The game pauses when you press P or Pause, or switch to another ' +
+        'window or tab: the field stands still under a note. Press P or Pause again, or ' +
+        'click the field, to go on.</p>' +
+        '<h3>Sound</h3><p>A browser lets a page play sound only once you have clicked on it ' +
+        'or pressed a key: the cues before that, such as the intro\'s, are not heard.</p>' +
+        '<h3>Your own levels</h3><p>Play a folder of levels of your own with the button ' +
+        'below the game, or drop the folder on the page. The browser keeps it for your next ' +
+        'visit, in the list beside the button, with a high-score table of its own. The ' +
+        'desktop game\'s help and README say how a level is written.</p>' +
+        '<h3>High scores</h3><p>A game begun with New Game and played to its end, by the ' +
+        'last life lost or the last level cleared, enters the ten best when its points are ' +
+        'high enough. This browser keeps the table, the sound switch and your name for your ' +
+        'next visit.</p>';
+
+    // ---------------------------------------------------------------- the player's own levels
+    // A folder of levels given by the picker or dropped on the page is kept in the browser
+    // (IndexedDB) under its name, and put into the game's files beside the shipped levels.
+    // Only the folder's own files count; sizes are bounded so that no folder fills the tab.
+    const MaxFileBytes = 16 * 1024 * 1024;
+    const MaxSetBytes = 64 * 1024 * 1024;
+    const MaxSetFiles = 1000;
+    let sets = null; // the database, once open
+    function openSets() {
+        return new Promise((resolve) => {
+            if (!window.indexedDB) return resolve(null);
+            const request = indexedDB.open('kryolana', 1);
+            request.onupgradeneeded = () => request.result.createObjectStore('sets', {keyPath: 'name'});
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => resolve(null); // then the folder lasts for this visit only
+        });
+    }
+    function setsRequest(mode, action) {
+        return new Promise((resolve, reject) => {
+            if (!sets) return resolve(null);
+            const request = action(sets.transaction('sets', mode).objectStore('sets'));
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+    }
+    const safeName = (name) => name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64) || 'levels';
+    function pageMessage(text) {
+        dialog('box message', 'Kryolana', (body, buttons, close) => {
+            body.textContent = text;
+            button(buttons, 'OK', () => close(''));
+        }, 0);
+    }
+    async function listSets(chosen) {
+        const select = $('levelSet');
+        select.length = 1;
+        const names = (await setsRequest('readonly', (store) => store.getAllKeys())) || [];
+        for (const name of names) select.add(new Option(name, name));
+        select.value = chosen;
+    }
+    // Puts the set into the game's files and plays it.
+    function playSet(set) {
+        const folder = '/sets/' + safeName(set.name);
+        const fs = game.FS;
+        for (const path of ['/sets', folder]) {
+            try {
+                fs.mkdir(path);
+            } catch (e) { /* there already */ }
+        }
+        for (const old of fs.readdir(folder)) {
+            if (old !== '.' && old !== '..') fs.unlink(folder + '/' + old);
+        }
+        for (const [name, bytes] of set.files) fs.writeFile(folder + '/' + name, bytes);
+        storage.set(LevelsKey, set.name);
+        game.UseLevels(folder);
+    }
+    const LevelsKey = 'kryolana.levels';
+    async function chooseSet(name) {
+        if (!name) {
+            storage.set(LevelsKey, '');
+            game.UseLevels('/data');
+            return;
+        }
+        const set = await setsRequest('readonly', (store) => store.get(name));
+        if (set) playSet(set);
+    }
+    // Files: [name, File or blob] of the folder's own files.
+    async function takeFolder(name, files) {
+        if (files.length > MaxSetFiles) {
+            return pageMessage('The folder ' + name + ' holds more than ' + MaxSetFiles +
+                               ' files: it is not a folder of levels.');
+        }
+        let total = 0;
+        for (const [fileName, file] of files) {
+            if (file.size > MaxFileBytes) {
+                return pageMessage('The file ' + fileName + ' is too big for a level or a ' +
+                                   'picture (' + file.size + ' bytes).');
+            }
+            total += file.size;
+        }
+        if (total > MaxSetBytes) {
+            return pageMessage('The folder ' + name + ' is too big for a folder of levels.');
+        }
+        const set = {name, files: []};
+        for (const [fileName, file] of files) {
+            set.files.push([fileName, new Uint8Array(await file.arrayBuffer())]);
+        }
+        try {
+            await setsRequest('readwrite', (store) => store.put(set));
+        } catch (e) {
+            pageMessage('The browser keeps no more data for this page: the folder ' + name +
+                        ' is played now but not kept for your next visit.');
+        }
+        await listSets(name);
+        playSet(set);
+    }
+    function pickedFolder(input) {
+        const files = [...input.files];
+        input.value = '';
+        if (files.length === 0) return;
+        const path = files[0].webkitRelativePath || '';
+        const name = path.includes('/') ? path.slice(0, path.indexOf('/')) : 'My levels';
+        // Subfolders are not the game's: it reads the folder's own files.
+        const own = files.filter((f) => (f.webkitRelativePath || f.name).split('/').length <= 2);
+        takeFolder(name, own.map((f) => [f.name, f]));
+    }
+    async function droppedFolder(event) {
+        event.preventDefault();
+        const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
+        const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
+        if (!entry || !entry.isDirectory) {
+            return pageMessage('Drop a folder of levels on the page to play it.');
+        }
+        const reader = entry.createReader();
+        const entries = [];
+        for (;;) {
+            const some = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+            if (some.length === 0 || entries.length > MaxSetFiles) break;
+            entries.push(...some);
+        }
+        const files = [];
+        for (const fileEntry of entries.filter((e) => e.isFile)) {
+            files.push([fileEntry.name,
+                        await new Promise((resolve, reject) => fileEntry.file(resolve, reject))]);
+        }
+        takeFolder(entry.name, files);
+    }
+
+    // ------------------------------------------------------------------------------ events
+    const typing = () => {
+        const focus = document.activeElement;
+        return focus && (focus.tagName === 'INPUT' && focus.type !== 'checkbox' ||
+                         focus.tagName === 'TEXTAREA');
+    };
+    const boxOpen = () => document.querySelector('dialog[open]') !== null;
+    function wire() {
+        const form = $('TForm1');
+        $('Exit').addEventListener('click', () => game.ExitClick());
+        $('NewGame').addEventListener('click', () => game.NewGameClick());
+        $('ChoseLevel').addEventListener('click', () => game.ChoseLevelClick());
+        $('HighScores').addEventListener('click', () => game.ShowHighScores());
+        $('openFolder').addEventListener('click', () => $('folderPicker').click());
+        $('folderPicker').addEventListener('change', () => pickedFolder($('folderPicker')));
+        $('levelSet').addEventListener('change', () => chooseSet($('levelSet').value));
+        document.addEventListener('dragover', (event) => event.preventDefault());
+        document.addEventListener('drop', droppedFolder);
+        const field = $('field');
+        field.addEventListener('pointermove', (event) => {
+            const [x, y] = fieldPoint(event);
+            game.plochaMouseMove(x, y);
+        });
+        field.addEventListener('click', () => game.FieldClick());
+        // Only the window's bare background brings the pointer back, as on the desktop.
+        form.addEventListener('pointermove', (event) => {
+            if (event.target === form) game.FormMouseMove();
+        });
+        const sound = $('Sound');
+        sound.checked = storage.get(SoundKey) !== 'off';
+        sound.addEventListener('change', () => {
+            storage.set(SoundKey, sound.checked ? 'on' : 'off');
+        });
+        for (const kind of ['pointerdown', 'keydown']) {
+            window.addEventListener(kind, wakeSound, {capture: true});
+        }
+        document.addEventListener('keydown', (event) => {
+            if (boxOpen() || !game) return;
+            const key = event.key;
+            if (event.ctrlKey && (key === 'n' || key === 'N')) {
+                game.NewGameClick();
+            } else if (key === 'F1') {
+                game.ShowGameHelp();
+            } else if (key === 'Pause') {
+                game.PauseOrGoOn();
+            } else if (!event.ctrlKey && !event.altKey && !event.metaKey && !typing() &&
+                       (key === 'p' || key === 'P')) {
+                game.PauseOrGoOn();
+            } else if (!event.ctrlKey && !event.altKey && !event.metaKey && !typing() &&
+                       (key === 'm' || key === 'M')) {
+                sound.checked = !sound.checked;
+                sound.dispatchEvent(new Event('change'));
+            } else {
+                return;
+            }
+            event.preventDefault();
+        });
+        // Another window or tab takes the player away; our own boxes do not.
+        window.addEventListener('blur', () => game.Pause());
+        window.addEventListener('focus', () => game.PlayerBack());
+        document.addEventListener('visibilitychange', () => {
+            if (document.hidden) game.Pause();
+        });
+    }
+
+    return {
+        async start(factory) {
+            await loadTranslation();
+            translateWindow();
+            game = await factory({
+                print: (text) => console.log(text),
+                printErr: (text) => console.warn(text),
+            });
+            wire();
+            $('loading').remove();
+            sets = await openSets();
+            const last = storage.get(LevelsKey) || '';
+            await listSets(last);
+            game.FormCreate();
+            if (last) await chooseSet(last);
+        },
+        // What the game calls.
+        schedule(timer, period, delay) {
+            clearTimeout(timers[timer]);
+            timers[timer] = setTimeout(() => {
+                const begun = performance.now();
+                game.Tick(timer, period);
+                if (timer === 'Timer1') {
+                    // The last thousand game ticks' work, for the page's benchmark.
+                    tickTimes.push(performance.now() - begun);
+                    if (tickTimes.length > 1000) tickTimes.shift();
+                }
+            }, delay);
+        },
+        today() {
+            const d = new Date();
+            const two = (n) => String(n).padStart(2, '0');
+            return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
+        },
+        loadScores: (folder) => storage.get(scoresKey(folder)) || '',
+        storeScores: (folder, text) => storage.set(scoresKey(folder), text),
+        setScoresAside(folder) {
+            const key = scoresKey(folder);
+            const aside = key + '.damaged-' + Date.now();
+            storage.set(aside, storage.get(key) || '');
+            try {
+                window.localStorage.removeItem(key);
+            } catch (e) { /* nothing to remove */ }
+            return aside;
+        },
+        rememberName: (name) => storage.set(NameKey, name),
+        caption(text) {
+            $('Level').textContent = flowText(text);
+        },
+        lives(count) {
+            $('Lives').value = String(count);
+        },
+        score(points) {
+            $('Score').value = String(points);
+        },
+        memoLine(line) {
+            const memo = $('memo');
+            memo.value += '\n' + line;
+            memo.scrollTop = memo.scrollHeight;
+        },
+        typedLevel: () => $('whatlevel').value,
+        typedThreshold: () => $('Difficulty').value,
+        note(text) {
+            const note = $('note');
+            note.textContent = '';
+            note.hidden = text.words === '';
+            if (!note.hidden) {
+                const span = document.createElement('span');
+                span.textContent = flowText(text);
+                note.append(span);
+            }
+        },
+        pointerHidden(hidden) {
+            document.body.classList.toggle('pointer-hidden', hidden);
+        },
+        box,
+        askName,
+        showTable,
+        showHelp,
+        play,
+        paint,
+        ended() {
+            Object.values(timers).forEach(clearTimeout);
+            document.body.classList.remove('pointer-hidden');
+            kryolanaPage.note({words: 'Kryolana has ended: reload the page to play again.',
+                               fillings: []});
+        },
+        // For the page's tests.
+        get game() {
+            return game;
+        },
+        get cues() {
+            return cuesAsked;
+        },
+        get paints() {
+            return paints;
+        },
+        get tickTimes() {
+            return tickTimes;
+        },
+    };
+})();
