@@ -123,8 +123,8 @@ std::optional<LevelSet> OpenPack(const std::string& Path) {
     try {
         LevelSet pack = LevelSet::At(Whole(Path));
         if (!pack.Has(LevelSet::Intro)) {
-            SayWrong(Path, Said(QT_TRANSLATE_NOOP("CommandLine",
-                                                  "no level0.txt in this pack, so no levels to play")));
+            SayWrong(Path, Said(QT_TRANSLATE_NOOP(
+                               "CommandLine", "no level0.txt in this pack, so no levels to play")));
             return std::nullopt;
         }
         return pack;
@@ -391,20 +391,21 @@ bool Report(const std::string& Shown, const LevelCheckResult& Result) {
 bool ReportSet(const std::string& Where, const LevelSetCheck& Check) {
     const std::string shown = VisibleText(Where);
     for (const LevelFinding& error : Check.Errors) {
-        std::cout << shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "error: ")).toStdString()
+        std::cout << shown << ": "
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "error: ")).toStdString()
                   << FlowText(error.Text).toStdString() << "\n";
     }
     for (const LevelSetCheck::Level& level : Check.Levels) {
         Report(VisibleText((std::filesystem::path(Where) / level.Name).string()), level.Result);
     }
     for (const LevelFinding& warning : Check.Warnings) {
-        std::cout << shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
+        std::cout << shown << ": "
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
                   << FlowText(warning.Text).toStdString() << "\n";
     }
     std::cout << shown << ": "
-              << QCoreApplication::translate("CommandLine",
-                                             "%n level(s) playable of %1 in a game", nullptr,
-                                             Check.Playable)
+              << QCoreApplication::translate("CommandLine", "%n level(s) playable of %1 in a game",
+                                             nullptr, Check.Playable)
                      .arg(Check.Chain)
                      .toStdString()
               << ", "
@@ -454,10 +455,10 @@ int CommandLine::Check(const std::vector<std::string>& Files) {
 // folder beside it; the set is checked first, and the pack after it is written.
 int CommandLine::Pack(const std::vector<std::string>& Arguments) {
     if (Arguments.empty() || Arguments.size() > 2) {
-        std::cerr << "kryolana: "
-                  << tr("--pack takes a folder of levels and, if wanted, the pack to write")
-                         .toStdString()
-                  << "\n";
+        std::cerr
+            << "kryolana: "
+            << tr("--pack takes a folder of levels and, if wanted, the pack to write").toStdString()
+            << "\n";
         return UsageError;
     }
     const std::string& folder = Arguments[0];
@@ -498,8 +499,10 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
         return 1;
     }
     std::cout << VisibleText(target) << ": "
-              << tr("%n level(s)", nullptr, check.Chain).toStdString() << ", "
-              << tr("%n file(s) packed", nullptr, int(contents.Files.size())).toStdString()
+              << tr("%1 and %2 packed")
+                     .arg(tr("%n level(s)", nullptr, check.Chain),
+                          tr("%n file(s)", nullptr, int(contents.Files.size())))
+                     .toStdString()
               << "\n";
     return 0;
 }

@@ -155,11 +155,15 @@ kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</tra
             <numerusform>%n levels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 and %2 packed</source>
+        <translation>%1 and %2 packed</translation>
+    </message>
     <message numerus="yes">
-        <source>%n file(s) packed</source>
+        <source>%n file(s)</source>
         <translation>
-            <numerusform>%n file packed</numerusform>
-            <numerusform>%n files packed</numerusform>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
         </translation>
     </message>
 </context>

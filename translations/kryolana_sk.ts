@@ -159,12 +159,16 @@ kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvor
             <numerusform>%n levelov</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 and %2 packed</source>
+        <translation>zabalené: %1 a %2</translation>
+    </message>
     <message numerus="yes">
-        <source>%n file(s) packed</source>
+        <source>%n file(s)</source>
         <translation>
-            <numerusform>zabalený %n súbor</numerusform>
-            <numerusform>zabalené %n súbory</numerusform>
-            <numerusform>zabalených %n súborov</numerusform>
+            <numerusform>%n súbor</numerusform>
+            <numerusform>%n súbory</numerusform>
+            <numerusform>%n súborov</numerusform>
         </translation>
     </message>
 </context>

@@ -117,7 +117,7 @@ ScoreStore ScoreStore::ForSet(const LevelSet& Levels, const QString& DataFolder)
         last.close();
         if (!before.isEmpty() && before != store.folder_) {
             store.notes_ << tr("The levels in %1 have changed since they were last played: "
-                                 "their high scores begin anew.")
+                               "their high scores begin anew.")
                                 .arg(place);
         }
     }

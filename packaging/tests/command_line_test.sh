@@ -177,11 +177,12 @@ expect "an unknown option beside the window system's" 2 "" "$unknown" -platform 
 
 # A Slovak reader gets the help and the refusals in Slovak.
 language=sk
-expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]
+expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | BALÍK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR | --pack PRIEČINOK [BALÍK]]
 Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
 kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
-z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
-kryolana --edit SÚBOR jeden upraví.
+z priečinka PRIEČINOK, kryolana BALÍK tie zabalené v súbore BALÍK (.kryolana);
+kryolana --check SÚBOR... skontroluje súbory levelov alebo priečinky;
+kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvorí balík.
 
 Voľby:
   -h, --help     Zobrazí pomocníka k voľbám príkazového riadka.
@@ -189,14 +190,20 @@ Voľby:
   -v, --version  Zobrazí informácie o verzii.
   --check        Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra,
                  a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom
-                 upozornenia.
+                 upozornenia. PRIEČINOK skontroluje ako celú sadu levelov a na
+                 konci ju zhrnie.
   --edit         Otvorí level SÚBOR v editore levelov; nový súbor začne s
                  obrázkami zo svojho priečinka.
   --play         Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru
                  SÚBOR, počnúc týmto.
+  --pack         Zabalí sadu levelov z priečinka PRIEČINOK do jedného súboru na
+                 zdieľanie, BALÍK, alebo PRIEČINOK.kryolana vedľa neho: jej
+                 levely a presne tie obrázky a zvuky, ktoré používajú, keď je
+                 sada skontrolovaná.
 
 Argumenty:
-  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt." "" --help
+  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt, alebo
+                 balík s nimi." "" --help
 expect "a missing folder in Slovak" 2 "" "kryolana: nowhere: taký priečinok neexistuje" nowhere
 expect "an unknown option in Slovak" 2 "" "kryolana: Neznáma voľba „bogus“.
 Čo program prijíma, vypíše kryolana --help." --bogus

@@ -76,9 +76,8 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     LevelText{"ice.bmp", 1, {{0, 300, 45, 1}, {40, 40, 135, 2}}}.Write("level1.txt");
     const LevelDocument document = ReadLevelFile("level1.txt").Document;
     CheckMemory memory;
-    for (const LevelCheckResult& check :
-         {CheckLevel(document, "", "level1.txt", &memory),
-          CheckLevel(document, "", "level1.txt", &memory)}) {
+    for (const LevelCheckResult& check : {CheckLevel(document, "", "level1.txt", &memory),
+                                          CheckLevel(document, "", "level1.txt", &memory)}) {
         ASSERT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         std::string all;
         for (const LevelFinding& warning : check.Warnings) {

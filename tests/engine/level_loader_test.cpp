@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #ifdef __linux__ // the kernel's notices of opened files are Linux's own
 #include <sys/inotify.h>
 #endif
@@ -335,13 +335,13 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
          Back::Old, "ooo", false, "ooo"},
         {"a link to an endless device", Before::Level, "zero.txt", "",
          "EInOutError: File access denied", Back::Old, "ooo", false, "ooo"},
-        {"a socket", Before::Level, "socket.txt", "", "EInOutError: File access denied",
-         Back::Old, "ooo", false, "ooo"},
+        {"a socket", Before::Level, "socket.txt", "", "EInOutError: File access denied", Back::Old,
+         "ooo", false, "ooo"},
         {"a line far longer than a level needs", Before::Level, "level5.txt",
          level(std::string(70000, 'b') + ".bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
                twoEnemies),
-         "EInOutError: Level file line too long: at most 65536 characters", Back::Old, "ooo",
-         false, "ooo"},
+         "EInOutError: Level file line too long: at most 65536 characters", Back::Old, "ooo", false,
+         "ooo"},
         {"a file far longer than a level needs", Before::Level, "level5.txt",
          "back.bmp\n" + std::string(5 << 20, ' ') + "2\n",
          "EInOutError: Level file too large: at most 4194304 bytes", Back::New, "ooo", false,
@@ -493,8 +493,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
         {"missing background, then a bad count",
          "nothere.bmp\nthree\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n",
          "EFOpenError: Cannot open file nothere.bmp"},
-        {"missing background, then a line too long",
-         "nothere.bmp\n1\nfood.bmp\n" + longLine + "\n",
+        {"missing background, then a line too long", "nothere.bmp\n1\nfood.bmp\n" + longLine + "\n",
          "EFOpenError: Cannot open file nothere.bmp"},
         {"missing food picture, then a line too long",
          "back.bmp\n2\nnofood.bmp\n" + longLine + "\nenemy.bmp\n0\n",
@@ -506,8 +505,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
          "back.bmp\n1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n-2\n",
          "EFOpenError: Cannot open file noplayer.bmp"},
         {"a negative food count, then a missing player",
-         "back.bmp\n-1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n0\n",
-         "ERangeError: Range check error"},
+         "back.bmp\n-1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n0\n", "ERangeError: Range check error"},
         {"missing enemy picture, then a bad second enemy",
          "back.bmp\n0\nfood.bmp\nplayer.bmp\nnoenemy.bmp\n2\n1 2 3 4\n5 x 7 8\n",
          "EFOpenError: Cannot open file noenemy.bmp"},
@@ -565,8 +563,8 @@ private:
 // sprite holds a copy of its own, the background's left opaque.
 TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
     TempDir::Write("level1.txt",
-                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}),
-                             "food.bmp", "enemy.bmp", "enemy.bmp"}
+                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}), "food.bmp",
+                             "enemy.bmp", "enemy.bmp"}
                        .Contents());
 #ifdef __linux__
     OpenCounter food("food.bmp");

@@ -67,11 +67,12 @@ TEST(LevelSetCheck, FindsEveryGapOfTheSetInOneRun) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"level1.txt", "LEVEL2.TXT", "level3.txt",
                                                "level02.txt", "level7.txt"}));
-    EXPECT_EQ(Find(check, "level3.txt")->Result.Failure.Text, "Cannot open file gone.bmp.");
+    EXPECT_EQ(Find(check, "level3.txt")->Result.Failure.Text.Composed(),
+              "Cannot open file gone.bmp.");
 
     const auto why = [&](const std::string& Name) {
         const LevelSetCheck::Level* found = Find(check, Name);
-        return found && !found->Result.Warnings.empty() ? found->Result.Warnings[0].Text
+        return found && !found->Result.Warnings.empty() ? found->Result.Warnings[0].Text.Composed()
                                                         : std::string();
     };
     EXPECT_EQ(why("level02.txt"), "a game never reaches this level: level 2 is LEVEL2.TXT, and "
@@ -82,9 +83,11 @@ TEST(LevelSetCheck, FindsEveryGapOfTheSetInOneRun) {
                                  "as 7");
     // Four cues missing and one broken: silence, so warnings.
     EXPECT_EQ(check.Warnings.size(), 5u);
-    EXPECT_EQ(check.Warnings[0].Text, "no sound cue notify.wav: the game is silent there");
-    EXPECT_EQ(check.Warnings[2].Text, "the sound cue chord.wav is not a plain PCM wave file of "
-                                      "at most 4 MB: the game is silent there");
+    EXPECT_EQ(check.Warnings[0].Text.Composed(),
+              "no sound cue notify.wav: the game is silent there");
+    EXPECT_EQ(check.Warnings[2].Text.Composed(),
+              "the sound cue chord.wav is not a plain PCM wave file of "
+              "at most 4 MB: the game is silent there");
     EXPECT_EQ(check.ErrorCount(), 3);
 }
 
@@ -95,10 +98,10 @@ TEST(LevelSetCheck, ASetWithoutLevelsSaysSo) {
     const LevelSetCheck check = CheckLevelSet(LevelSet(folder.Path().string()));
     EXPECT_EQ(check.Chain, 0);
     ASSERT_FALSE(check.Errors.empty());
-    EXPECT_EQ(check.Errors.back().Text,
+    EXPECT_EQ(check.Errors.back().Text.Composed(),
               "no level1.txt: a new game starts there, so the set has no levels");
     ASSERT_NE(Find(check, "level2.txt"), nullptr);
-    EXPECT_EQ(Find(check, "level2.txt")->Result.Warnings[0].Text,
+    EXPECT_EQ(Find(check, "level2.txt")->Result.Warnings[0].Text.Composed(),
               "a game never reaches this level: there is no level1.txt to start from; Chose "
               "Level plays it as 2");
 }
