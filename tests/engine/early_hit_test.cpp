@@ -68,16 +68,18 @@ TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
     }
 }
 
-// The editor's check says it on the enemy's line, in seconds of play, the same whether it flies
-// the enemies afresh or remembers them from the check before.
+// The check says it on the enemy's line, in seconds of play: --check of the file, and the
+// editor's check the same whether it flies the enemies afresh or remembers them from the check
+// before.
 TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     TempDir dir;
     WritePictures();
     LevelText{"ice.bmp", 1, {{0, 300, 45, 1}, {40, 40, 135, 2}}}.Write("level1.txt");
     const LevelDocument document = ReadLevelFile("level1.txt").Document;
     CheckMemory memory;
-    for (const LevelCheckResult& check : {CheckLevel(document, "", "level1.txt", &memory),
-                                          CheckLevel(document, "", "level1.txt", &memory)}) {
+    for (const LevelCheckResult& check :
+         {CheckLevel("level1.txt"), CheckLevel(document, "", "level1.txt", &memory),
+          CheckLevel(document, "", "level1.txt", &memory)}) {
         ASSERT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         std::string all;
         for (const LevelFinding& warning : check.Warnings) {
