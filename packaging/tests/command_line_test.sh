@@ -222,7 +222,7 @@ expect "a negative count" 1 \
 # A folder is checked as a set of levels: its levels, then a line that sums them up.
 run --check "$l"
 [ "$status" = 1 ] && [ -z "$err" ] &&
-    [ "$(tail -n 1 <<<"$out")" = "$l: 4 levels playable of 7 in a game, 5 errors, 24 warnings" ] ||
+    [ "$(tail -n 1 <<<"$out")" = "$l: 4 levels playable of 7 in a game, 5 errors, 25 warnings" ] ||
     fail "a folder to check: status $status, printed $out $err"
 expect "a device to check" 1 "/dev/null: is not a regular file, so not a level file" "" \
     --check /dev/null
