@@ -377,10 +377,7 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                                                     "200,200"),
                             {who})});
         }
-        // Only the editor's check, for now: the game's own later levels still have enemies
-        // that do this, and --check must pass them.
-        if (const int tick = Memory != nullptr ? EarlyHitOf(enemy, player, Memory, kept) : 0;
-            tick > 0) {
+        if (const int tick = EarlyHitOf(enemy, player, Memory, kept); tick > 0) {
             Warnings.push_back(
                 {line, Said(GameWords("LevelCheck",
                                       "enemy %1 reaches the player's start (200,200) %2 s into "

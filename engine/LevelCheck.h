@@ -50,8 +50,7 @@ constexpr int EarlyPlayTicks = 100;
 int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, int PlayerHeight);
 
 // What the check of a level being edited keeps from one call to the next, so that an edit
-// costs what it changes: the pictures, read once, and each enemy's early hit. Only the check
-// given one warns of early hits.
+// costs what it changes: the pictures, read once, and each enemy's early hit.
 struct CheckMemory {
     PictureCache Pictures;
     std::map<std::array<std::int32_t, 8>, int> EarlyHits; // those of the call before

@@ -15,13 +15,15 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 void WriteAll(const std::filesystem::path& data, const std::filesystem::path& icons) {
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(icons);
-    for (const art::Picture& p : art::MakePictures()) {
+    const std::vector<art::Picture> pictures = art::MakePictures();
+    for (const art::Picture& p : pictures) {
         art::WriteFile(data / p.Name, art::EncodeBmp(p.Width, p.Height, p.Pixels));
         std::cout << (data / p.Name).string() << "\n";
     }
@@ -31,7 +33,7 @@ void WriteAll(const std::filesystem::path& data, const std::filesystem::path& ic
     }
     for (const art::LevelPlan& plan : art::Plans()) {
         const std::string name = "level" + std::to_string(plan.Number) + ".txt";
-        const std::string text = art::LevelText(plan);
+        const std::string text = art::LevelText(plan, pictures);
         art::WriteFile(data / name, art::Bytes(text.begin(), text.end()));
         std::cout << (data / name).string() << "\n";
     }

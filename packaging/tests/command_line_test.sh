@@ -56,17 +56,17 @@ level() { # level FILE LINE...: writes the level file FILE in the author's folde
     shift
     printf '%s\n' "$@" >"$levels/$file"
 }
-level level0.txt floe.bmp 0 fish.bmp penguin.bmp snowball.bmp 1 "24 40 135 2"
-level level1.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 2 "24 40 135 2" "330 150 250 2"
+level level0.txt floe.bmp 0 fish.bmp penguin.bmp snowball.bmp 1 "24 40 130 2"
+level level1.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 2 "24 40 130 2" "330 150 250 2"
 level level2.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 2 "24 40 90 2" "330 150 2x0 2"
 level level3.txt floe.bmp -8 fish.bmp penguin.bmp snowball.bmp 0
 level level4.txt floe.bmp 8 fish.bmp pinguin.bmp snowball.bmp 0
 level levelx.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 0
-level level5.txt penguin.bmp 8 "fish.bmp " blank.bmp box.bmp 4 \
-    "24 40 90 2" "199 199 45 2" "300 40 -180 2" "40 300 135 99"
-level level6.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 3 "24 40 135 2" "330 150" \
+level level5.txt penguin.bmp 8 "fish.bmp " blank.bmp box.bmp 5 \
+    "24 40 90 2" "199 199 45 2" "300 40 -180 2" "40 300 135 99" "10 10 135 1"
+level level6.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 3 "24 40 130 2" "330 150" \
     "40 150 250 2" "100 330 20 2" "" "300 300 45 1"
-level level7.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 4 "24 40 135 2" "-20 380 20 2"
+level level7.txt floe.bmp 8 fish.bmp penguin.bmp snowball.bmp 4 "24 40 130 2" "-20 380 20 2"
 printf '\xef\xbb\xbffloe.bmp\n8\nfish.bmp\n' >"$levels/level11.txt"
 level level13.txt "../my levels/floe.bmp" 8 fish.bmp penguin.bmp snowball.bmp 0
 printf 'floe.bmp\n8\nfi\0sh.bmp \npenguin.bmp\nsnowball.bmp\n0\n' >"$levels/level12.txt"
@@ -226,7 +226,8 @@ $l/level5.txt:5: warning: the enemy picture box.bmp shows as a box: its transpar
 $l/level5.txt:7: warning: enemy 1 flies straight (heading 90): it only ever goes back and forth along its row, bouncing between two edges of the field
 $l/level5.txt:8: warning: enemy 2 starts on the player, who starts at 200,200
 $l/level5.txt:9: warning: enemy 3 flies straight (heading -180): it only ever goes back and forth along its column, bouncing between two edges of the field
-$l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player" \
+$l/level5.txt:10: warning: enemy 4 moves 99 pixels a tick, more than its picture's shorter side (3): it can pass through the player
+$l/level5.txt:11: warning: enemy 5 reaches the player's start (200,200) 0.76 s into play, right after the countdown: a player who has not moved yet loses a life" \
     "" --check "$l/level5.txt"
 expect "several files" 1 "$l/level1.txt: OK
 $l/level2.txt:8: Invalid numeric input: \"2x0\".

@@ -68,8 +68,9 @@ TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
     }
 }
 
-// The editor's check says it on the enemy's line, in seconds of play, the same whether it flies
-// the enemies afresh or remembers them from the check before.
+// The check says it on the enemy's line, in seconds of play: --check of the file, and the
+// editor's check the same whether it flies the enemies afresh or remembers them from the check
+// before.
 TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     TempDir dir;
     WritePictures();
@@ -77,7 +78,7 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     const LevelDocument document = ReadLevelFile("level1.txt").Document;
     CheckMemory memory;
     for (const LevelCheckResult& check :
-         {CheckLevel(document, "", "level1.txt", &memory),
+         {CheckLevel("level1.txt"), CheckLevel(document, "", "level1.txt", &memory),
           CheckLevel(document, "", "level1.txt", &memory)}) {
         ASSERT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         std::string all;

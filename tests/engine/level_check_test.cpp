@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
               "7: enemy 1 flies straight (heading 180): it only ever goes back and forth along "
               "its column, bouncing between two edges of the field",
               "7: enemy 1 starts on the player, who starts at 200,200",
+              "7: enemy 1 reaches the player's start (200,200) 0.12 s into play, right after "
+              "the countdown: a player who has not moved yet loses a life",
               "7: enemy 1 moves 20 pixels a tick, more than its picture's shorter side (10): "
               "it can pass through the player"}},
         // Too many pixels in all: the line of the picture that passed the limit.
@@ -258,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
              Level("back.bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
                    "4\n0 390 45 1\n-1 30 45 1\n30 391 45 1\n400 400 45 1"),
              {"OK",
+              "7: enemy 1 reaches the player's start (200,200) 0.80 s into play, right after "
+              "the countdown: a player who has not moved yet loses a life",
               "8: enemy 2 starts at -1,30, not wholly on the field: its picture of 10 by 10 "
               "fits from 0 to 390 across and 0 to 390 down",
               "9: enemy 3 starts at 30,391, not wholly on the field: its picture of 10 by 10 "

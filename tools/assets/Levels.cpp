@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assets/Levels.h"
 
+#include "engine/LevelCheck.h"
 #include "engine/LevelDocument.h"
+#include "platform/TBitmap.h"
 #include "tools/assets/Raster.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace art {
@@ -66,15 +70,48 @@ std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan) {
     return enemies;
 }
 
-std::string LevelText(const LevelPlan& plan) {
+namespace {
+
+const Picture& Named(const std::vector<Picture>& pictures, const std::string& name) {
+    const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                    [&](const Picture& p) { return p.Name == name; });
+    if (found == pictures.end()) {
+        throw std::runtime_error("no picture " + name + " for the levels");
+    }
+    return *found;
+}
+
+// An enemy that reaches the player's start right after the countdown costs a life before the
+// player could move; turning it a little at a time keeps its place and speed, so the plan
+// still decides how hard the level is. Headings along an axis stay out, as PlaceEnemies keeps
+// them out.
+int SafeHeading(const EnemyStart& e, const TBitmap& enemy, const Picture& player) {
+    int heading = e.Angle;
+    for (int turn = 0; turn < 72; ++turn, heading = (heading + 5) % 360) {
+        if (heading % 90 != 0 &&
+            EarlyHit({e.X, e.Y, heading, e.Speed}, enemy, player.Width, player.Height) == 0) {
+            return heading;
+        }
+    }
+    throw std::runtime_error("every heading of an enemy hits the player's start early");
+}
+
+} // namespace
+
+std::string LevelText(const LevelPlan& plan, const std::vector<Picture>& pictures) {
     LevelDocument level;
     level.Background = plan.Background;
     level.FoodCount = plan.FoodCount;
     level.Food = plan.Food;
     level.Player = "penguin.bmp";
     level.Enemy = plan.Enemy;
+    const Picture& player = Named(pictures, level.Player);
+    const Picture& art = Named(pictures, plan.Enemy);
+    // Only the size flies: the enemy's pixels never enter its motion.
+    const TBitmap enemy = TBitmap::FromColors(
+        art.Width, art.Height, std::vector<TColor>(std::size_t(art.Width) * art.Height));
     for (const EnemyStart& e : PlaceEnemies(plan)) {
-        level.Enemies.push_back({e.X, e.Y, e.Angle, e.Speed});
+        level.Enemies.push_back({e.X, e.Y, SafeHeading(e, enemy, player), e.Speed});
     }
     return WriteLevel(level);
 }

@@ -5,6 +5,8 @@
 // each (pictures, amount of food, how many enemies and how fast). Enemies are placed by a
 // fixed rule, never near the player's start, so the plan alone decides how hard a level is.
 
+#include "tools/assets/Artwork.h"
+
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ struct LevelPlan {
 
 std::vector<LevelPlan> Plans();
 std::vector<EnemyStart> PlaceEnemies(const LevelPlan& plan);
-// The level file's text, as the game's level writer writes it.
-std::string LevelText(const LevelPlan& plan);
+// The level file's text, as the game's level writer writes it; pictures are the game's, whose
+// sizes decide where the enemies fly.
+std::string LevelText(const LevelPlan& plan, const std::vector<Picture>& pictures);
 
 } // namespace art
