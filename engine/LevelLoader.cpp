@@ -39,8 +39,9 @@ public:
     void Take(const TBitmap& Picture) {
         used_ += std::int64_t{Picture.Width()} * Picture.Height();
         if (used_ > MaxLevelPixels) {
-            throw ERangeError("The level's pictures are too large: at most " +
-                              std::to_string(MaxLevelPixels) + " pixels in all");
+            throw ERangeError(ErrorText(
+                GameWords("Errors", "The level's pictures are too large: at most %1 pixels in all"),
+                {std::to_string(MaxLevelPixels)}));
         }
     }
 

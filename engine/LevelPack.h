@@ -6,9 +6,9 @@
 // countdown's pictures, the sound cues the game can play, and a readme if the author wrote
 // one.
 
-#include "engine/GameText.h"
 #include "engine/LevelSet.h"
 #include "engine/LevelSetCheck.h"
+#include "platform/GameText.h"
 
 #include <string>
 #include <utility>

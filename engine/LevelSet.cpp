@@ -187,7 +187,7 @@ LevelReading LevelSet::ReadLevel(const std::string& Name, PastTheEnemies Past) c
     std::optional<std::string> entry = pack_->Find(Name);
     try {
         if (!entry) {
-            throw EInOutError("File not found");
+            throw EInOutError(ErrorText(GameWords("Errors", "File not found")));
         }
         const std::vector<std::uint8_t> bytes = pack_->Read(*entry, MaxPackEntryBytes);
         MemorySource source(std::string(bytes.begin(), bytes.end()));
@@ -205,7 +205,7 @@ TBitmap LevelSet::Picture(const std::string& Name, std::int64_t MaxPixels) const
     if (pack_) {
         const std::optional<std::string> entry = pack_->Find(Name);
         if (!entry) {
-            throw EFOpenError(FormatMessage("Cannot open file %s", Name));
+            throw EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {Name}));
         }
         picture.LoadFromBytes(pack_->Read(*entry, MaxPackEntryBytes), MaxPixels);
         return picture;
@@ -213,7 +213,7 @@ TBitmap LevelSet::Picture(const std::string& Name, std::int64_t MaxPixels) const
     try {
         picture.LoadFromFile(PathOf(Name), MaxPixels);
     } catch (const EFOpenError&) {
-        throw EFOpenError(FormatMessage("Cannot open file %s", Name));
+        throw EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {Name}));
     }
     return picture;
 }

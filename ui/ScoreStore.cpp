@@ -6,6 +6,7 @@
 #include "platform/PackFile.h"
 #include "platform/TextReader.h"
 #include "scores/ScoreFile.h"
+#include "ui/Translation.h"
 #include "ui/UserFolders.h"
 
 #include <QCoreApplication>
@@ -185,14 +186,14 @@ ScoreStore::Loaded ScoreStore::Load() const {
         }
         file.Close();
     } catch (const Exception& error) {
-        return {{}, QString::fromStdString(error.Message())};
+        return {{}, FailureText(error)};
     }
     ScoreFileRead read = ParseScoreFile(text);
     if (read.Newer) {
         return {{}, {}, true};
     }
     if (!read.File) {
-        return {{}, QString::fromStdString(read.Damage)};
+        return {{}, FlowText(read.Damage)};
     }
     if (read.File->Folder != Bytes(folder_)) {
         return {{},
