@@ -408,10 +408,14 @@ var kryolanaPage = (() => {
     }
 
     // ------------------------------------------------------------------------------ events
+    // Letters typed into a box that takes text are the box's: the memo's. The window's number
+    // boxes have no use for letters (and the lives and points are the game's to write), so
+    // there P and M are the keys, as on the desktop.
     const typing = () => {
         const focus = document.activeElement;
-        return focus && (focus.tagName === 'INPUT' && focus.type !== 'checkbox' ||
-                         focus.tagName === 'TEXTAREA');
+        return focus && (focus.tagName === 'TEXTAREA' ||
+                         focus.tagName === 'INPUT' && focus.type !== 'checkbox' &&
+                         !focus.readOnly && !$('TForm1').contains(focus));
     };
     const boxOpen = () => document.querySelector('dialog[open]') !== null;
     function wire() {

@@ -173,6 +173,30 @@ try {
         assert.equal(await page.$eval('#Sound', (e) => e.checked), true);
     });
 
+    await step('in the number boxes P and M are keys; the lives and points take no typing',
+               async () => {
+        await page.focus('#Difficulty');
+        await page.keyboard.press('p');
+        assert.ok((await state()).paused);
+        await page.keyboard.press('p');
+        assert.ok(!(await state()).paused);
+        assert.equal(await page.$eval('#Difficulty', (e) => e.value), '300');
+        await page.focus('#Lives');
+        const lives = await page.$eval('#Lives', (e) => e.value);
+        await page.keyboard.type('9');
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Sound', (e) => e.checked), false);
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Lives', (e) => e.value), lives);
+        // The memo takes text: there P is a letter.
+        await page.focus('#memo');
+        await page.keyboard.press('p');
+        assert.ok(!(await state()).paused);
+        assert.match(await page.$eval('#memo', (e) => e.value), /p/);
+        await page.keyboard.press('Backspace');
+        await page.evaluate(() => document.activeElement.blur());
+    });
+
     // Follows the food with the pointer until the level is cleared.
     await step('a level cleared gives its box, then the next level', async () => {
         for (let tries = 0; tries < 200; ++tries) {
