@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/GameText.h"
+#include "platform/GameText.h"
 
 // The help's words that every window of the game shows, the desktop's and the web page's, each
 // with words of its own between them; both translate them in HelpContext, so a player reads the

@@ -10,6 +10,7 @@
 
 #include "engine/GameFlow.h"
 #include "engine/GameHelp.h"
+#include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
 #include "scores/ScoreFile.h"
@@ -198,6 +199,12 @@ val WordsForPage() {
     return words;
 }
 
+// One of the page's texts, for a box of the game's.
+GameText PageText(const std::string& Name, std::vector<std::string> Fillings) {
+    const Words& text = PageWords.at(Name);
+    return GameText(text.Context, text.Source, std::move(Fillings));
+}
+
 // One of the page's texts as the player reads it, Fillings in place of its "%1", "%2"...
 std::string Said(const std::string& Name, std::vector<std::string> Fillings = {}) {
     val fillings = val::array();
@@ -222,7 +229,9 @@ public:
             return {};
         }
         const ScoreFileRead read = ParseScoreFile(text);
-        std::string damage = read.Damage;
+        std::string damage = read.Damage.Template.empty()
+                                 ? std::string()
+                                 : Page().call<std::string>("translated", Text(read.Damage));
         if (read.File && read.File->Folder != Folder) {
             damage = Said("belongsElsewhere", {read.File->Folder});
         }
@@ -354,7 +363,7 @@ public:
     void UseLevels(const std::string& Folder) {
         Handle([&] {
             if (chdir(Folder.c_str()) != 0) {
-                Error(Said("noFolder", {Folder}), [] {});
+                Error(PageText("noFolder", {Folder}), [] {});
                 return;
             }
             scores_.Folder = Folder;
@@ -415,8 +424,11 @@ public:
     void Message(const GameText& Words, std::function<void()> Closed) override {
         Page().call<void>("box", false, Text(Words), Hold(std::move(Closed)));
     }
-    void Error(const std::string& Words, std::function<void()> Closed) override {
-        Page().call<void>("box", true, Text(GameText(Words)), Hold(std::move(Closed)));
+    void Error(const GameText& Words, std::function<void()> Closed) override {
+        // Translated by the page as the desktop translates a failure, then ended as its box ends
+        // it.
+        const std::string said = Page().call<std::string>("translated", Text(Words));
+        Page().call<void>("box", true, Text(GameText(ErrorBoxText(said))), Hold(std::move(Closed)));
     }
 
     // SoundCues

@@ -494,6 +494,7 @@ var kryolanaPage = (() => {
         },
         // What the game calls.
         say: (name, fillings) => say(name, ...fillings),
+        translated: flowText,
         schedule(timer, period, delay) {
             clearTimeout(timers[timer]);
             timers[timer] = setTimeout(() => {
