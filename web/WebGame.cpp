@@ -107,6 +107,18 @@ private:
     int period_ = 0;
 };
 
+val Text(const GameText& Text) {
+    val text = val::object();
+    text.set("context", Text.Context);
+    text.set("words", Text.Template);
+    val fillings = val::array();
+    for (const std::string& filling : Text.Arguments) {
+        fillings.call<void>("push", filling);
+    }
+    text.set("fillings", fillings);
+    return text;
+}
+
 // Every text the page shows, by the name page.js knows it by: the desktop's own words where
 // the desktop says the same (in the context where the desktop translates them), and the page's
 // own words where only a page has something to say. The page translates each from the desktop's
@@ -264,18 +276,6 @@ public:
 private:
     std::string note_;
 };
-
-val Text(const GameText& Text) {
-    val text = val::object();
-    text.set("context", Text.Context);
-    text.set("words", Text.Template);
-    val fillings = val::array();
-    for (const std::string& filling : Text.Arguments) {
-        fillings.call<void>("push", filling);
-    }
-    text.set("fillings", fillings);
-    return text;
-}
 
 val TableRows(const HighScoreTable& Table) {
     val rows = val::array();
