@@ -4,13 +4,12 @@
 
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/StrToInt.h"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -135,17 +134,15 @@ std::optional<std::vector<std::uint8_t>> LevelSet::Bytes(const std::string& Name
             return std::nullopt;
         }
     }
-    const std::string path = ResolveFileName(PathOf(Name));
-    std::error_code error;
-    if (Name.empty() || !std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > Max || error) {
+    if (Name.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
+    RegularFile file(ResolveFileName(PathOf(Name)));
+    if (!file.IsOpen() || file.Size() > Max) {
         return std::nullopt;
     }
+    std::vector<std::uint8_t> bytes(file.Size());
+    bytes.resize(file.ReadAt(0, {reinterpret_cast<char*>(bytes.data()), bytes.size()}));
     return bytes;
 }
 
