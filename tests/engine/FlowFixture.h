@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game flow without a window, in a fresh working folder: its window, boxes and sounds are
-// stand-ins, and its timers run on a clock that the test moves on.
+// The game flow without a window, playing the set in a fresh folder of its own: its window,
+// boxes and sounds are stand-ins, and its timers run on a clock that the test moves on.
 
 #include "engine/GameFlow.h"
 #include "platform/TCanvas.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +33,18 @@ protected:
     // Makes the flow and shows the intro from the files written so far.
     void MakeFlow() {
         flow = std::make_unique<GameFlow>(
-            game, GameFlow::Wiring{window, window, timer1, start, boxes, sounds, &canvas, nullptr});
+            game, GameFlow::Wiring{window, window, timer1, start, boxes, sounds, &canvas,
+                                   std::make_shared<const LevelSet>(dir.Path().string())});
         flow->FormCreate();
     }
+
+    // The set's files, written into and taken from the set's folder by their bare names.
+    void WritePictures() const { ::WritePictures(dir.Path()); }
+    void WriteLevel(const std::string& Name, const std::string& Background, int Foods,
+                    const std::vector<EnemyLine>& Enemies) const {
+        ::WriteLevel((dir.Path() / Name).string(), Background, Foods, Enemies);
+    }
+    void Remove(const std::string& Name) const { std::filesystem::remove(dir.Path() / Name); }
 
     // An intro without enemies, and level 1 with the given food and enemies.
     void MakeGame(int Foods, const std::vector<EnemyLine>& Enemies = {}) {
@@ -108,7 +118,7 @@ protected:
         now = until;
     }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
     TCanvas canvas{FieldSize, FieldSize};
     long long now = 0;
     SimulatedTimer timer1{GameTickMs, now};

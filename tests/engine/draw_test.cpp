@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "platform/Errors.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -46,7 +48,8 @@ TColor Gradient(int X, int Y) {
 class SceneDrawing : public ::testing::Test {
 protected:
     SceneDrawing() {
-        TempDir::Write("empty.bmp", "");
+        dir.Put("empty.bmp", "");
+        game.Levels = std::make_shared<const LevelSet>(dir.Path().string());
         Dirty();
     }
 
@@ -54,9 +57,9 @@ protected:
     template <class Sprite> std::unique_ptr<Sprite> Make(int X, int Y, TBitmap Picture) {
         std::unique_ptr<Sprite> sprite;
         if constexpr (std::is_same_v<Sprite, TEnemi>) {
-            sprite = std::make_unique<TEnemi>(X, Y, 45, 3, "empty.bmp");
+            sprite = std::make_unique<TEnemi>(X, Y, 45, 3, empty);
         } else {
-            sprite = std::make_unique<Sprite>(X, Y, "empty.bmp");
+            sprite = std::make_unique<Sprite>(X, Y, empty);
         }
         Picture.Transparent = true;
         *sprite->Bitmap = std::move(Picture);
@@ -86,7 +89,8 @@ protected:
         game.Foods.push_back(Make<TFood>(130, 130, Block(100, 100, 0x00000044)));
     }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
+    const std::string empty = (dir.Path() / "empty.bmp").string();
     TCanvas canvas{FieldSize, FieldSize};
     THra game{3, 0, &canvas};
 };
@@ -95,7 +99,7 @@ protected:
 
 TEST_F(SceneDrawing, StacksGroundBackgroundPlayerEnemiesFoodAndCountdown) {
     BuildScene();
-    TempDir::Write("cas3.bmp", Bmp24(10, 10, BlockColours(10, 10, Blue)));
+    dir.Put("cas3.bmp", Bmp24(10, 10, BlockColours(10, 10, Blue)));
     game.Phase = 3;
     game.Draw();
 
@@ -166,7 +170,7 @@ TEST_F(SceneDrawing, CentresTheCountdownPicture) {
                 pixels.push_back(Gradient(x, y));
             }
         }
-        TempDir::Write("cas2.bmp", Bmp24(c.width, c.height, pixels));
+        dir.Put("cas2.bmp", Bmp24(c.width, c.height, pixels));
         game.Phase = 2;
         game.Draw();
 
@@ -189,19 +193,19 @@ TEST_F(SceneDrawing, CentresTheCountdownPicture) {
 
 TEST_F(SceneDrawing, ReadsTheCountdownFileAnewAtEveryDrawing) {
     game.Phase = 3;
-    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
+    dir.Put("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
     game.Draw();
     EXPECT_EQ(canvas.Pixels(200, 200), Red);
 
-    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue)));
+    dir.Put("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue)));
     game.Draw();
     EXPECT_EQ(canvas.Pixels(200, 200), Blue);
 
-    TempDir::Write("cas3.bmp", "");
+    dir.Put("cas3.bmp", "");
     game.Draw();
     EXPECT_EQ(canvas.Pixels(200, 200), clWhite) << "an empty file draws nothing";
 
-    TempDir::Write("Cas1.BMP", Bmp24(4, 4, BlockColours(4, 4, Green)));
+    dir.Put("Cas1.BMP", Bmp24(4, 4, BlockColours(4, 4, Green)));
     game.Phase = 1;
     game.Draw();
     EXPECT_EQ(canvas.Pixels(200, 200), Green) << "the phase picks the file, found by any case";
@@ -211,16 +215,16 @@ TEST_F(SceneDrawing, ReadsTheCountdownFileAnewAtEveryDrawing) {
 // a change to the file shows at the next drawing all the same.
 TEST_F(SceneDrawing, ASettledCountdownFileStillShowsEveryChange) {
     game.Phase = 3;
-    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
-    TempDir::WaitUntilSettled("cas3.bmp");
+    dir.Put("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Red)));
+    TempDir::WaitUntilSettled((dir.Path() / "cas3.bmp").string());
     for (int drawing = 0; drawing < 2; ++drawing) {
         game.Draw();
         EXPECT_EQ(canvas.Pixels(200, 200), Red);
     }
-    TempDir::Write("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue))); // in place, same size
+    dir.Put("cas3.bmp", Bmp24(4, 4, BlockColours(4, 4, Blue))); // in place, same size
     game.Draw();
     EXPECT_EQ(canvas.Pixels(200, 200), Blue);
-    std::filesystem::remove("cas3.bmp");
+    std::filesystem::remove(dir.Path() / "cas3.bmp");
     EXPECT_THROW(game.Draw(), EFOpenError);
 }
 
@@ -250,9 +254,10 @@ TEST_F(SceneDrawing, CountdownFailuresComeOnlyInPhasesOneToFour) {
     };
     BuildScene();
     for (const Case& c : cases) {
-        TempDir caseDir; // a folder of its own, without any "cas" file
+        const TempDir caseDir(TempDir::Aside{}); // a set of its own, without any "cas" file
+        game.Levels = std::make_shared<const LevelSet>(caseDir.Path().string());
         if (c.file) {
-            TempDir::Write("cas" + std::to_string(c.phase) + ".bmp", *c.file);
+            caseDir.Put("cas" + std::to_string(c.phase) + ".bmp", *c.file);
         }
         game.Phase = c.phase;
         for (int drawing = 0; drawing < 2; ++drawing) {
@@ -289,7 +294,7 @@ TEST_F(SceneDrawing, SkipsWhatTheRecordDoesNotHold) {
 TEST_F(SceneDrawing, DrawingTwiceGivesTheSamePixels) {
     BuildScene();
     game.Foods.push_back(Make<TFood>(-15, 390, Block(30, 30, Blue))); // cut off at two edges
-    TempDir::Write("cas3.bmp", Bmp24(50, 20, BlockColours(50, 20, Red)));
+    dir.Put("cas3.bmp", Bmp24(50, 20, BlockColours(50, 20, Red)));
     game.Phase = 3;
     game.Draw();
     const std::vector<Pixel> first = Snapshot();
@@ -310,7 +315,7 @@ TEST_F(SceneDrawing, ASceneAfterChangesLooksAsIfDrawnAfresh) {
     game.Player->X += 7;
     game.Enemies[0]->Y -= 30;
     game.Foods.erase(game.Foods.begin());
-    TempDir::Write("cas1.bmp", Bmp24(40, 40, BlockColours(40, 40, Red)));
+    dir.Put("cas1.bmp", Bmp24(40, 40, BlockColours(40, 40, Red)));
     game.Phase = 1;
     game.Draw();
     game.Phase = 0; // the countdown picture has to go again
@@ -346,7 +351,7 @@ std::vector<Pixel> Afresh(const THra& Game) {
     }
     if (Game.Phase >= 1 && Game.Phase <= 4) {
         TBitmap countdown;
-        countdown.LoadFromFile(LevelSet::CountdownPicture(Game.Phase));
+        countdown.LoadFromFile(Game.Files().PathOf(LevelSet::CountdownPicture(Game.Phase)));
         countdown.Transparent = true;
         fresh.Draw(200 - countdown.Width() / 2, 200 - countdown.Height() / 2, countdown);
     }
@@ -383,7 +388,7 @@ TEST_F(SceneDrawing, EveryChangeLooksAsIfTheSceneWereDrawnAfresh) {
         }
         backgrounds.push_back(TBitmap::FromColors(width, height, colours));
     }
-    TempDir::Write("cas2.bmp", Bmp24(30, 20, BlockColours(30, 20, Green)));
+    dir.Put("cas2.bmp", Bmp24(30, 20, BlockColours(30, 20, Green)));
 
     std::mt19937 random(20261217);
     auto pick = [&](int Low, int High) {

@@ -32,11 +32,11 @@ std::string Sprite() {
     return Bmp24(20, 20, pixels);
 }
 
-void WritePictures() {
-    WriteBmp24("ice.bmp", 400, 400, 0x00FF0000);
+void WritePictures(const TempDir& Dir) {
+    WriteBmp24((Dir.Path() / "ice.bmp").string(), 400, 400, 0x00FF0000);
     for (const char* name :
          {"food.bmp", "player.bmp", "enemy.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-        TempDir::Write(name, Sprite());
+        Dir.Put(name, Sprite());
     }
 }
 
@@ -45,9 +45,9 @@ void WritePictures() {
 // Sprites of 20 by 20 hit when their centres are 20 apart or less: with the player at
 // 200,200, an enemy level with it touches from x 180 to 220.
 TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
-    TempDir dir;
-    WritePictures();
-    const TBitmap enemy = LevelSet().Picture("enemy.bmp");
+    const TempDir dir(TempDir::Aside{});
+    WritePictures(dir);
+    const TBitmap enemy = LevelSet(dir.Path().string()).Picture("enemy.bmp");
     struct Case {
         LevelEnemy enemy;
         int tick; // of play, 0 for none within two seconds
@@ -72,14 +72,16 @@ TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
 // editor's check the same whether it flies the enemies afresh or remembers them from the check
 // before.
 TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
-    TempDir dir;
-    WritePictures();
-    LevelText{"ice.bmp", 1, {{0, 300, 45, 1}, {40, 40, 135, 2}}}.Write("level1.txt");
-    const LevelDocument document = ReadLevelFile("level1.txt").Document;
+    const TempDir dir(TempDir::Aside{});
+    WritePictures(dir);
+    const std::string file = dir.Put(
+        "level1.txt", LevelText{"ice.bmp", 1, {{0, 300, 45, 1}, {40, 40, 135, 2}}}.Contents());
+    const std::string folder = dir.Path().string();
+    const LevelDocument document = ReadLevelFile(file).Document;
     CheckMemory memory;
     for (const LevelCheckResult& check :
-         {CheckLevel("level1.txt"), CheckLevel(document, "", "level1.txt", &memory),
-          CheckLevel(document, "", "level1.txt", &memory)}) {
+         {CheckLevel(file), CheckLevel(document, folder, "level1.txt", &memory),
+          CheckLevel(document, folder, "level1.txt", &memory)}) {
         ASSERT_TRUE(check.Loaded) << check.Failure.Text.Composed();
         std::string all;
         for (const LevelFinding& warning : check.Warnings) {
@@ -97,11 +99,11 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
 // Enemies put down anywhere with no enemy selected get a heading that keeps them off the
 // start; the plain default would send the four near the corners straight at it.
 TEST(EarlyHit, NewEnemiesNeverAimAtTheStart) {
-    TempDir dir;
-    WritePictures();
-    const TBitmap picture = LevelSet().Picture("enemy.bmp");
+    const TempDir dir(TempDir::Aside{});
+    WritePictures(dir);
+    const TBitmap picture = LevelSet(dir.Path().string()).Picture("enemy.bmp");
     const auto hitsEarly = [&](const LevelEnemy& E) { return EarlyHit(E, picture, 20, 20) > 0; };
-    LevelEditor editor("level1.txt");
+    LevelEditor editor((dir.Path() / "level1.txt").string());
     int aimed = 0;
     for (int y = 0; y <= 380; y += 20) {
         for (int x = 0; x <= 380; x += 20) {

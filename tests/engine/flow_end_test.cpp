@@ -6,8 +6,6 @@
 
 #include "tests/engine/FlowFixture.h"
 
-#include <filesystem>
-
 namespace {
 
 GameEnd End(GameBegun Begun, GameEnded Ended, std::int32_t Points, std::int32_t Level,
@@ -251,7 +249,7 @@ TEST_F(FlowEndTest, AFailingIntroShowsItsErrorBeforeTheEnd) {
         MakeEndingGame();
         PlayFirstLevel();
         EatFood(0);
-        std::filesystem::remove("level0.txt");
+        Remove("level0.txt");
         std::vector<std::string> order;
         onBox = [&](const ShownBox& Box) { order.push_back(Box.error ? "error" : "message"); };
         window.onEnd = [&] { order.push_back("end"); };

@@ -6,8 +6,6 @@
 
 #include "tests/engine/FlowFixture.h"
 
-#include <filesystem>
-
 TEST_F(FlowTest, TheWindowStartsOnTheIntro) {
     WritePictures();
     WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
@@ -326,7 +324,7 @@ TEST_F(FlowTest, NewGameDuringACountdownOrAGraceTimeStartsAFreshCountdown) {
 
 TEST_F(FlowTest, MissingFirstLevelLeavesTheLevelStopped) {
     MakeGame(1);
-    std::filesystem::remove("level1.txt");
+    Remove("level1.txt");
     flow->NewGameClick();
     EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{true, "File not found."}}));
     EXPECT_EQ(window.caption, "Level 1");
@@ -370,7 +368,7 @@ TEST_F(FlowTest, LevelNumberThatIsNotANumberStopsAtTheLevelsEnd) {
 
 TEST_F(FlowTest, MissingCountdownPictureFailsTicksButNotTheCountdown) {
     MakeGame(1);
-    std::filesystem::remove("cas2.bmp");
+    Remove("cas2.bmp");
     flow->NewGameClick();
     flow->StartTimer();
     flow->Timer1Timer();
@@ -447,7 +445,7 @@ TEST_F(FlowTest, AMoveOrAClickThatAlwaysFailsShowsEveryTime) {
               (std::vector<ShownBox>(3, {true, "'abc' is not a valid integer value."})));
 
     boxes.shown.clear();
-    std::filesystem::remove("level1.txt");
+    Remove("level1.txt");
     flow->NewGameClick();
     flow->NewGameClick();
     EXPECT_EQ(boxes.shown, (std::vector<ShownBox>(2, {true, "File not found."})));

@@ -36,21 +36,39 @@ std::string Box(int Side) {
     return KeyedBmp24(Side, Side, Blue, Magenta);
 }
 
-void WritePictures() {
-    WriteBmp24("back.bmp", 400, 400, Blue);
-    WriteBmp24("small.bmp", 320, 200, Blue);
-    TempDir::Write("food.bmp", Sprite(10));
-    TempDir::Write("player.bmp", Sprite(10));
-    TempDir::Write("enemy.bmp", Sprite(10));
-    TempDir::Write("box.bmp", Box(10));
-    WriteBmp24("blank.bmp", 10, 10, Magenta);
-    TempDir::Write("food.bmp ", Sprite(10)); // a name with a blank, which loads all the same
-    TempDir::Write("broken.bmp", "BM not a picture at all");
-    TempDir::Write("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
+void WritePictures(const TempDir& Dir, const std::string& Under = {}) {
+    const auto put = [&](const std::string& Name, const std::string& Bytes) {
+        Dir.Put(Under + Name, Bytes);
+    };
+    put("back.bmp", SolidBmp24(400, 400, Blue));
+    put("small.bmp", SolidBmp24(320, 200, Blue));
+    put("food.bmp", Sprite(10));
+    put("player.bmp", Sprite(10));
+    put("enemy.bmp", Sprite(10));
+    put("box.bmp", Box(10));
+    put("blank.bmp", SolidBmp24(10, 10, Magenta));
+    put("food.bmp ", Sprite(10)); // a name with a blank, which loads all the same
+    put("broken.bmp", "BM not a picture at all");
+    put("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
     for (const char* countdown : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-        TempDir::Write(countdown, Sprite(10));
+        put(countdown, Sprite(10));
     }
 }
+
+// The working folder made Folder for a while: for the checks of names read from it.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& Folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(Folder);
+    }
+    ~InFolder() { std::filesystem::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
 
 // Text as a UTF-16 editor saves it, low byte first, with its byte order mark.
 std::string Utf16(const std::string& Text) {
@@ -91,10 +109,10 @@ struct Case {
 class LevelCheckTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LevelCheckTest, GivesTheVerdictAndTheLine) {
-    TempDir folder;
-    WritePictures();
-    TempDir::Write(GetParam().File, GetParam().Text);
-    EXPECT_EQ(Describe(CheckLevel(GetParam().File)), GetParam().Expected);
+    const TempDir folder(TempDir::Aside{});
+    WritePictures(folder);
+    EXPECT_EQ(Describe(CheckLevel(folder.Put(GetParam().File, GetParam().Text))),
+              GetParam().Expected);
 }
 
 const std::string Bad = "Invalid numeric input";
@@ -325,13 +343,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& Info) { return std::string(Info.param.Name); });
 
 TEST(LevelCheck, FindsTheLevelAndItsPicturesFromAnotherFolder) {
-    TempDir folder;
-    std::filesystem::create_directory("Levels");
-    std::filesystem::current_path("Levels");
-    WritePictures();
-    TempDir::Write("level1.txt", Level());
-    std::filesystem::current_path("..");
+    const TempDir folder(TempDir::Aside{});
+    std::filesystem::create_directory(folder.Path() / "Levels");
+    WritePictures(folder, "Levels/");
+    folder.Put("Levels/level1.txt", Level());
     RandSeed = 1234;
+    // A name relative to the working folder, as --check is given one.
+    const InFolder working(folder.Path());
 
     EXPECT_EQ(Describe(CheckLevel("levels/LEVEL1.TXT")), std::vector<std::string>{"OK"});
     EXPECT_EQ(Describe(CheckLevel((folder.Path() / "Levels" / "level1.txt").string())),
@@ -342,75 +360,78 @@ TEST(LevelCheck, FindsTheLevelAndItsPicturesFromAnotherFolder) {
 }
 
 TEST(LevelCheck, MissingFileAndFolderFailOnNoLine) {
-    TempDir folder;
-    EXPECT_EQ(Describe(CheckLevel("level1.txt")),
+    const TempDir folder(TempDir::Aside{});
+    const std::filesystem::path working = std::filesystem::current_path();
+    EXPECT_EQ(Describe(CheckLevel((folder.Path() / "level1.txt").string())),
               std::vector<std::string>{"failed 0: File not found."});
-    EXPECT_EQ(Describe(CheckLevel("nowhere/level1.txt")),
+    EXPECT_EQ(Describe(CheckLevel((folder.Path() / "nowhere/level1.txt").string())),
               std::vector<std::string>{"failed 0: Invalid filename."});
-    std::filesystem::create_directory("level2.txt");
-    EXPECT_EQ(Describe(CheckLevel("level2.txt")),
+    std::filesystem::create_directory(folder.Path() / "level2.txt");
+    EXPECT_EQ(Describe(CheckLevel((folder.Path() / "level2.txt").string())),
               std::vector<std::string>{"failed 0: is a folder, not a level file"});
     EXPECT_EQ(Describe(CheckLevel("/dev/null")),
               std::vector<std::string>{"failed 0: is not a regular file, so not a level file"});
-    EXPECT_EQ(std::filesystem::current_path(), folder.Path());
+    EXPECT_EQ(std::filesystem::current_path(), working);
 }
 
 // A set shared with such names plays only where it was made.
 TEST(LevelCheck, PictureNamesThatLeadOutOfTheFolderAreWarnedOf) {
-    TempDir folder;
-    WritePictures();
+    const TempDir folder(TempDir::Aside{});
+    WritePictures(folder);
     const std::string up = "../" + folder.Path().filename().string() + "/player.bmp";
     const std::string absolute = (folder.Path() / "player.bmp").string();
     for (const std::string& name : {up, absolute}) {
         SCOPED_TRACE(name);
-        TempDir::Write("level1.txt", Level("back.bmp", "2", "food.bmp", name));
-        EXPECT_EQ(Describe(CheckLevel("level1.txt")),
+        const std::string level =
+            folder.Put("level1.txt", Level("back.bmp", "2", "food.bmp", name));
+        EXPECT_EQ(Describe(CheckLevel(level)),
                   (std::vector<std::string>{
                       "OK", "4: the picture name \"" + name +
                                 "\" leads out of the level's folder: the levels will not play "
                                 "from another folder or on another computer"}));
     }
-    std::filesystem::create_directory("pictures");
-    std::filesystem::copy_file("player.bmp", "pictures/player.bmp");
+    std::filesystem::create_directory(folder.Path() / "pictures");
+    std::filesystem::copy_file(folder.Path() / "player.bmp", folder.Path() / "pictures/player.bmp");
     for (const char* within : {"pictures/player.bmp", "pictures/../player.bmp"}) {
-        TempDir::Write("level1.txt", Level("back.bmp", "2", "food.bmp", within));
-        EXPECT_EQ(Describe(CheckLevel("level1.txt")), std::vector<std::string>{"OK"}) << within;
+        const std::string level =
+            folder.Put("level1.txt", Level("back.bmp", "2", "food.bmp", within));
+        EXPECT_EQ(Describe(CheckLevel(level)), std::vector<std::string>{"OK"}) << within;
     }
 }
 
 // The first scene draws cas3.bmp and the countdown cas2.bmp and cas1.bmp: without one the
 // level fails in the game, so it fails the check.
 TEST(LevelCheck, TheCountdownPicturesMustBeThere) {
-    TempDir folder;
-    WritePictures();
-    TempDir::Write("level1.txt", Level());
-    std::filesystem::remove("cas2.bmp");
-    EXPECT_EQ(Describe(CheckLevel("level1.txt")),
+    const TempDir folder(TempDir::Aside{});
+    WritePictures(folder);
+    const std::string level = folder.Put("level1.txt", Level());
+    std::filesystem::remove(folder.Path() / "cas2.bmp");
+    EXPECT_EQ(Describe(CheckLevel(level)),
               std::vector<std::string>{"failed 0: the countdown picture cas2.bmp, drawn at the "
                                        "start of every level: Cannot open file cas2.bmp."});
-    TempDir::Write("cas2.bmp", "BM");
-    EXPECT_EQ(Describe(CheckLevel("level1.txt")),
+    folder.Put("cas2.bmp", "BM");
+    EXPECT_EQ(Describe(CheckLevel(level)),
               std::vector<std::string>{"failed 0: the countdown picture cas2.bmp, drawn at the "
                                        "start of every level: Stream read error."});
-    std::filesystem::rename("cas3.bmp", "CAS3.BMP"); // found without regard to case
-    TempDir::Write("cas2.bmp", Sprite(10));
-    EXPECT_EQ(Describe(CheckLevel("level1.txt")), std::vector<std::string>{"OK"});
+    // found without regard to case
+    std::filesystem::rename(folder.Path() / "cas3.bmp", folder.Path() / "CAS3.BMP");
+    folder.Put("cas2.bmp", Sprite(10));
+    EXPECT_EQ(Describe(CheckLevel(level)), std::vector<std::string>{"OK"});
 }
 
 // Nothing of the check depends on the working folder, so one that has gone is no matter.
 TEST(LevelCheck, WorksFromAWorkingFolderThatHasBeenDeleted) {
-    TempDir folder;
-    WritePictures();
-    TempDir::Write("level1.txt", Level());
-    std::filesystem::create_directory("gone");
-    std::filesystem::current_path("gone");
+    const TempDir folder(TempDir::Aside{});
+    WritePictures(folder);
+    folder.Put("level1.txt", Level());
+    std::filesystem::create_directory(folder.Path() / "gone");
+    const InFolder working(folder.Path() / "gone");
     std::filesystem::remove(folder.Path() / "gone");
 
     EXPECT_EQ(Describe(CheckLevel((folder.Path() / "level1.txt").string())),
               std::vector<std::string>{"OK"});
     EXPECT_EQ(Describe(CheckLevel("level1.txt")),
               std::vector<std::string>{"failed 0: File not found."});
-    std::filesystem::current_path(folder.Path());
 }
 
 TEST(VisibleText, ShowsWhatCannotBeSeen) {

@@ -133,15 +133,16 @@ TEST(LevelDocument, StopsAtTheFirstFailure) {
 }
 
 TEST(LevelDocument, AFileThatCannotBeOpenedFailsAsTheFile) {
-    TempDir folder;
-    const LevelReading reading = ReadLevelFile("level1.txt");
+    const TempDir folder(TempDir::Aside{});
+    const std::string file = (folder.Path() / "level1.txt").string();
+    const LevelReading reading = ReadLevelFile(file);
     ASSERT_TRUE(reading.Failure);
     EXPECT_EQ(reading.Failure->Item, LevelItem::File);
     EXPECT_EQ(reading.Failure->Line, 0);
     EXPECT_EQ(reading.Failure->Message, "File not found");
 
-    TempDir::Write("LEVEL1.TXT", ExampleText);
-    const LevelReading found = ReadLevelFile("level1.txt");
+    folder.Put("LEVEL1.TXT", ExampleText);
+    const LevelReading found = ReadLevelFile(file);
     EXPECT_FALSE(found.Failure);
     EXPECT_EQ(found.Document, Example());
 }

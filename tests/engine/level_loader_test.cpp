@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #ifdef __linux__ // the kernel's notices of opened files are Linux's own
 #include <sys/inotify.h>
 #endif
@@ -38,12 +40,12 @@ const std::string Example = "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n"
                             "10 20 45 3\n300 50 200 5\n";
 
 // Pictures of different sizes, so that each sprite shows which file it was made from.
-void WritePictures() {
-    WriteBmp24("back.bmp", 8, 4, Red);
-    WriteBmp24("food.bmp", 3, 3, Green);
-    WriteBmp24("player.bmp", 5, 5, Blue);
-    WriteBmp24("enemy.bmp", 7, 2, Grey);
-    TempDir::Write("cas3.bmp", ""); // the countdown picture: empty, draws nothing
+void WritePictures(const TempDir& Dir) {
+    WriteBmp24((Dir.Path() / "back.bmp").string(), 8, 4, Red);
+    WriteBmp24((Dir.Path() / "food.bmp").string(), 3, 3, Green);
+    WriteBmp24((Dir.Path() / "player.bmp").string(), 5, 5, Blue);
+    WriteBmp24((Dir.Path() / "enemy.bmp").string(), 7, 2, Grey);
+    Dir.Put("cas3.bmp", ""); // the countdown picture: empty, draws nothing
 }
 
 std::size_t OpenDescriptors() {
@@ -148,11 +150,15 @@ void PlayOn(THra& Game) {
 class LevelLoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        WritePictures();
+        WritePictures(dir);
+        game.Levels = std::make_shared<const LevelSet>(dir.Path().string());
         canvas.OnChange = [this] { ++drawings; };
     }
 
-    TempDir dir;
+    // Where the set's file Name lies.
+    std::string Here(const std::string& Name) const { return (dir.Path() / Name).string(); }
+
+    TempDir dir{TempDir::Aside{}};
     TCanvas canvas{400, 400};
     THra game{3, 10, &canvas};
     int drawings = 0;
@@ -185,7 +191,7 @@ TEST_F(LevelLoad, WorkedExampleAndTheSameLevelWrittenOtherwise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir::Write("level2.txt", c.text);
+        dir.Put("level2.txt", c.text);
         RandSeed = 12345;
         drawings = 0;
         ASSERT_EQ(Start(game, "level2.txt"), "");
@@ -230,9 +236,9 @@ TEST_F(LevelLoad, WorkedExampleAndTheSameLevelWrittenOtherwise) {
 }
 
 TEST_F(LevelLoad, EnemyLinesWithMoreOrFewerNumbers) {
-    TempDir::Write("level1.txt",
-                   "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
-                   "10 20 45 3 99\n1 2 3\n4 rest of the line\n-5 $FFFFFFFF x10 0X7FFFFFFF\n");
+    dir.Put("level1.txt",
+            "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
+            "10 20 45 3 99\n1 2 3\n4 rest of the line\n-5 $FFFFFFFF x10 0X7FFFFFFF\n");
     ASSERT_EQ(Start(game, "level1.txt"), "");
     ASSERT_EQ(game.Enemies.size(), 3u);
     const auto values = [](const TEnemi& e) { return std::vector({e.X, e.Y, e.Angle, e.Speed}); };
@@ -242,7 +248,7 @@ TEST_F(LevelLoad, EnemyLinesWithMoreOrFewerNumbers) {
 }
 
 TEST_F(LevelLoad, EnemiesPastTheEndOfTheFileStandStillAtTheCorner) {
-    TempDir::Write("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n5 6 7 8");
+    dir.Put("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n5 6 7 8");
     ASSERT_EQ(Start(game, "level1.txt"), "");
     ASSERT_EQ(game.Enemies.size(), 3u);
     for (std::size_t j = 1; j < 3; ++j) {
@@ -252,12 +258,12 @@ TEST_F(LevelLoad, EnemiesPastTheEndOfTheFileStandStillAtTheCorner) {
 }
 
 TEST_F(LevelLoad, CountsMayBeHexadecimalOrZero) {
-    TempDir::Write("level1.txt", "back.bmp\n$10\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    dir.Put("level1.txt", "back.bmp\n$10\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     ASSERT_EQ(Start(game, "level1.txt"), "");
     EXPECT_EQ(game.Foods.size(), 16u);
     EXPECT_TRUE(game.Enemies.empty());
 
-    TempDir::Write("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    dir.Put("level1.txt", "back.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     ASSERT_EQ(Start(game, "level1.txt"), "");
     EXPECT_TRUE(game.Foods.empty());
 }
@@ -274,7 +280,7 @@ TEST_F(LevelLoad, FoodIsWorthTwiceTheLevelNumber) {
         {"LEVEL5.TXT", 10},   {"level1073741824.txt", INT32_MIN}, // wraps in 32 bits
     };
     for (const Case& c : cases) {
-        TempDir::Write(c.name, "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+        dir.Put(c.name, "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
         ASSERT_EQ(Start(game, c.name), "") << c.name;
         ASSERT_EQ(game.Foods.size(), 2u) << c.name;
         EXPECT_EQ(game.Foods[0]->Value, c.value) << c.name;
@@ -291,21 +297,23 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
         return Back + "\n" + Foods + "\n" + Food + "\n" + Player + "\n" + Enemy + "\n" + Rest;
     };
     const std::string twoEnemies = "2\n10 20 45 3\n300 50 200 5\n";
-    std::filesystem::create_directory("folder.txt");
-    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
-    std::filesystem::create_symlink("/dev/zero", "zero.txt");
+    std::filesystem::create_directory(Here("folder.txt"));
+    ASSERT_EQ(mkfifo(Here("pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Here("zero.txt"));
     {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, "socket.txt");
+        const std::string socketPath = Here("socket.txt");
+        ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, socketPath.c_str());
         ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         close(socket); // the socket stays on disk
     }
-    TempDir::Write("notbmp.bmp", "this is not a picture at all");
-    TempDir::Write("short.bmp", "BM12");
-    TempDir::Write("levelxyz.txt", good);
-    TempDir::Write("lvl.txt", good);
+    dir.Put("notbmp.bmp", "this is not a picture at all");
+    dir.Put("short.bmp", "BM12");
+    dir.Put("levelxyz.txt", good);
+    dir.Put("lvl.txt", good);
 
     enum class Before { Level, Nothing };
     enum class Back { Old, Empty, New };
@@ -427,8 +435,8 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     };
 
     // The previous level: three food items and three enemies.
-    TempDir::Write("level1.txt", "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
-                                 "1 1 0 0\n2 2 0 0\n3 3 0 0\n");
+    dir.Put("level1.txt", "back.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n3\n"
+                          "1 1 0 0\n2 2 0 0\n3 3 0 0\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         THra record(3, 10, &canvas);
@@ -436,7 +444,7 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
             ASSERT_EQ(Start(record, "level1.txt"), "");
         }
         if (!c.text.empty()) {
-            TempDir::Write(c.name, c.text);
+            dir.Put(c.name, c.text);
         }
         MarkOldContents(record);
         const std::size_t descriptors = OpenDescriptors();
@@ -518,7 +526,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
         SCOPED_TRACE(c.what);
         const bool levelNumber = c.failure == "level number";
         const std::string name = levelNumber ? "levelx.txt" : "level1.txt";
-        TempDir::Write(name, c.text);
+        dir.Put(name, c.text);
         EXPECT_EQ(Start(game, name),
                   levelNumber ? "EConvertError: 'x' is not a valid integer value" : c.failure);
     }
@@ -562,13 +570,12 @@ private:
 // A level names four pictures for any number of sprites: each file is read once, and every
 // sprite holds a copy of its own, the background's left opaque.
 TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
-    TempDir::Write("level1.txt",
-                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}), "food.bmp",
-                             "enemy.bmp", "enemy.bmp"}
-                       .Contents());
+    dir.Put("level1.txt", LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}),
+                                    "food.bmp", "enemy.bmp", "enemy.bmp"}
+                              .Contents());
 #ifdef __linux__
-    OpenCounter food("food.bmp");
-    OpenCounter enemy("enemy.bmp");
+    OpenCounter food(Here("food.bmp"));
+    OpenCounter enemy(Here("enemy.bmp"));
     ASSERT_EQ(Start(game, "level1.txt"), "");
     EXPECT_EQ(food.Opens(), 1);
     EXPECT_EQ(enemy.Opens(), 1);
@@ -591,7 +598,7 @@ TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
 }
 
 TEST_F(LevelLoad, FoodPositionsAreDrawnEvenWhenThePictureFails) {
-    TempDir::Write("level1.txt", "back.bmp\n1\nnofood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    dir.Put("level1.txt", "back.bmp\n1\nnofood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
     RandSeed = 0;
     EXPECT_EQ(Start(game, "level1.txt"), "EFOpenError: Cannot open file nofood.bmp");
     EXPECT_EQ(RandSeed, 134775814u); // two draws: Y, then X
@@ -601,13 +608,13 @@ TEST_F(LevelLoad, AccessDenied) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the superuser reads every file";
     }
-    TempDir::Write("level1.txt", Example);
-    std::filesystem::permissions("level1.txt", std::filesystem::perms::none);
+    dir.Put("level1.txt", Example);
+    std::filesystem::permissions(Here("level1.txt"), std::filesystem::perms::none);
     EXPECT_EQ(Start(game, "level1.txt"), "EInOutError: File access denied");
 }
 
 TEST_F(LevelLoad, TooManyOpenFiles) {
-    TempDir::Write("level1.txt", Example);
+    dir.Put("level1.txt", Example);
     // Loaded once, and failed once, with descriptors to spare: the sanitizers need a pipe the
     // first time they check an object's type, and would take the failure to get one for a fault.
     ASSERT_EQ(Start(game, "level1.txt"), "");
@@ -631,14 +638,14 @@ TEST_F(LevelLoad, TooManyOpenFiles) {
 }
 
 TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
-    std::filesystem::create_directory("Pics");
-    WriteBmp24("Pics/Back.BMP", 9, 1, Red);
-    WriteBmp24("FOOD.bmp", 6, 6, Green); // beside food.bmp (3 wide): the exact name wins
-    WriteBmp24("Food.BMP", 4, 4, Green); //
-    std::filesystem::create_directory("Levels");
-    TempDir::Write("Levels/LEVEL3.TXT", "pics/back.bmp\n0\nfood.bmp\nPLAYER.BMP\nenemy.bmp\n0\n");
-    TempDir::Write("LeVeL4.TxT", "PICS/BACK.bmp\n2\nfood.bmp\nplayer.bmp\nEnemy.bmp\n1\n1 2 3 4\n");
-    TempDir::Write("level5.txt", "back.bmp\n1\nfOOD.BMP\nplayer.bmp\nenemy.bmp\n0\n");
+    std::filesystem::create_directory(Here("Pics"));
+    WriteBmp24(Here("Pics/Back.BMP"), 9, 1, Red);
+    WriteBmp24(Here("FOOD.bmp"), 6, 6, Green); // beside food.bmp (3 wide): the exact name wins
+    WriteBmp24(Here("Food.BMP"), 4, 4, Green); //
+    std::filesystem::create_directory(Here("Levels"));
+    dir.Put("Levels/LEVEL3.TXT", "pics/back.bmp\n0\nfood.bmp\nPLAYER.BMP\nenemy.bmp\n0\n");
+    dir.Put("LeVeL4.TxT", "PICS/BACK.bmp\n2\nfood.bmp\nplayer.bmp\nEnemy.bmp\n1\n1 2 3 4\n");
+    dir.Put("level5.txt", "back.bmp\n1\nfOOD.BMP\nplayer.bmp\nenemy.bmp\n0\n");
 
     ASSERT_EQ(Start(game, "levels/level3.txt"), "");
     EXPECT_EQ(game.LevelFile, "levels/level3.txt");
@@ -660,9 +667,9 @@ TEST_F(LevelLoad, NamesAreFoundWhateverTheirLetterCase) {
 // Each sprite loads its own copy of its picture: a small file of a big picture, named by
 // thousands of sprites, must not take all memory.
 TEST_F(LevelLoad, PicturesTooLargeTogetherStopTheLoad) {
-    TempDir::Write("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
-    TempDir::Write("level1.txt", "back.bmp\n3\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
-    TempDir::Write("level2.txt", "back.bmp\n10000\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    dir.Put("big.bmp", SolidRle8Bmp(2048, Green)); // a quarter of what a level may hold
+    dir.Put("level1.txt", "back.bmp\n3\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    dir.Put("level2.txt", "back.bmp\n10000\nbig.bmp\nplayer.bmp\nenemy.bmp\n0\n");
 
     ASSERT_EQ(Start(game, "level1.txt"), "");
     EXPECT_EQ(Start(game, "level2.txt"),
@@ -699,11 +706,11 @@ bool ResetPeakMemory() {
 // nothing is read at all, however long the file.
 TEST_F(LevelLoad, EndlessFilesStopTheLoadWithoutTakingMemory) {
     constexpr std::uintmax_t endless = std::uintmax_t{256} << 20;
-    TempDir::Write("level5.txt", "");
-    TempDir::Write("level6.txt", "back.bmp\n");
-    TempDir::Write("level7.txt", Example);
+    dir.Put("level5.txt", "");
+    dir.Put("level6.txt", "back.bmp\n");
+    dir.Put("level7.txt", Example);
     for (const char* name : {"level5.txt", "level6.txt", "level7.txt"}) {
-        std::filesystem::resize_file(name, endless); // zero bytes to the end
+        std::filesystem::resize_file(Here(name), endless); // zero bytes to the end
     }
     ASSERT_EQ(Start(game, "level7.txt"), ""); // the code runs once before it is measured
 

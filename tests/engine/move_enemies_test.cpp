@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,32 +23,34 @@ constexpr std::int32_t MinInt = std::numeric_limits<std::int32_t>::min();
 constexpr TColor clRed = 0x000000FF;
 constexpr TColor clBlue = 0x00FF0000;
 
-// A game record in a working directory of its own, with enemies and a player of any size.
+// A game record playing a set in a folder of its own, with enemies and a player of any size.
 // Sprites load an empty picture file and then get a picture made in memory.
 class EnemyFlight : public ::testing::Test {
 protected:
     EnemyFlight() {
         for (const char* name : {"blank.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-            TempDir::Write(name, "");
+            dir.Put(name, "");
         }
+        game.Levels = std::make_shared<const LevelSet>(dir.Path().string());
         canvas.OnChange = [this] { ++drawings; };
     }
 
     TEnemi& AddEnemy(std::int32_t X, std::int32_t Y, std::int32_t Angle, std::int32_t Speed,
                      int Width = 20, int Height = 20, TColor Color = clRed) {
-        auto enemy = std::make_unique<TEnemi>(X, Y, Angle, Speed, "blank.bmp");
+        auto enemy = std::make_unique<TEnemi>(X, Y, Angle, Speed, blank);
         enemy->Bitmap = Picture(Width, Height, Color);
         game.Enemies.push_back(std::move(enemy));
         return *game.Enemies.back();
     }
 
     THrac& SetPlayer(std::int32_t X, std::int32_t Y, int Width = 20, int Height = 20) {
-        game.Player = std::make_unique<THrac>(X, Y, "blank.bmp");
+        game.Player = std::make_unique<THrac>(X, Y, blank);
         game.Player->Bitmap = Picture(Width, Height, clBlue);
         return *game.Player;
     }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
+    const std::string blank = (dir.Path() / "blank.bmp").string();
     TCanvas canvas{400, 400};
     THra game{3, 0, &canvas};
     int drawings = 0;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
 #include "tests/engine/KeyedPicture.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,20 +22,21 @@ constexpr std::int32_t MinInt = std::numeric_limits<std::int32_t>::min();
 constexpr TColor clGreen = 0x0000FF00;
 constexpr TColor clBlue = 0x00FF0000;
 
-// A game record in a working directory of its own. The standard level has three 20 by 20
+// A game record playing a set in a folder of its own. The standard level has three 20 by 20
 // foods, told apart by their values: A (1) at (0, 0), B (10) at (40, 0) and C (100) at (0, 40).
 class PlayerMove : public ::testing::Test {
 protected:
     PlayerMove() {
         for (const char* name : {"blank.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-            TempDir::Write(name, "");
+            dir.Put(name, "");
         }
+        game.Levels = std::make_shared<const LevelSet>(dir.Path().string());
         canvas.OnChange = [this] { ++drawings; };
     }
 
     TFood& AddFood(std::int32_t X, std::int32_t Y, std::int32_t Value, int Width = 20,
                    int Height = 20) {
-        auto food = std::make_unique<TFood>(X, Y, "blank.bmp");
+        auto food = std::make_unique<TFood>(X, Y, blank);
         food->Bitmap = Picture(Width, Height, clGreen);
         food->Value = Value;
         game.Foods.push_back(std::move(food));
@@ -47,7 +50,7 @@ protected:
     }
 
     THrac& SetPlayer(int Width = 20, int Height = 20) {
-        game.Player = std::make_unique<THrac>(200, 200, "blank.bmp");
+        game.Player = std::make_unique<THrac>(200, 200, blank);
         game.Player->Bitmap = Picture(Width, Height, clBlue);
         return *game.Player;
     }
@@ -61,7 +64,8 @@ protected:
         return values;
     }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
+    const std::string blank = (dir.Path() / "blank.bmp").string();
     TCanvas canvas{400, 400};
     THra game{3, 5, &canvas};
     int drawings = 0;

@@ -25,9 +25,9 @@ std::string Figure(int Width, int Height, TColor Colour) {
 } // namespace
 
 TEST(Sprite, LoadsItsPictureMarkedTransparentAtItsPosition) {
-    TempDir dir;
-    TempDir::Write("hrac.bmp", Figure(3, 2, Red));
-    const THrac player(-7, 12, "hrac.bmp");
+    const TempDir dir(TempDir::Aside{});
+    const std::string hrac = dir.Put("hrac.bmp", Figure(3, 2, Red));
+    const THrac player(-7, 12, hrac);
     EXPECT_EQ(player.X, -7);
     EXPECT_EQ(player.Y, 12);
     ASSERT_TRUE(player.Bitmap);
@@ -35,7 +35,7 @@ TEST(Sprite, LoadsItsPictureMarkedTransparentAtItsPosition) {
     EXPECT_EQ(player.Bitmap->Height(), 2);
     EXPECT_TRUE(player.Bitmap->Transparent);
 
-    const TEnemi enemy(1, 2, 370, -4, "hrac.bmp");
+    const TEnemi enemy(1, 2, 370, -4, hrac);
     EXPECT_EQ(enemy.X, 1);
     EXPECT_EQ(enemy.Y, 2);
     EXPECT_EQ(enemy.Angle, 370);
@@ -44,11 +44,11 @@ TEST(Sprite, LoadsItsPictureMarkedTransparentAtItsPosition) {
 }
 
 TEST(Sprite, FoodFromOneFileHasAPictureEachAndNoValueYet) {
-    TempDir dir;
-    TempDir::Write("food.bmp", Figure(4, 5, Blue));
+    const TempDir dir(TempDir::Aside{});
+    const std::string food = dir.Put("food.bmp", Figure(4, 5, Blue));
     std::vector<std::unique_ptr<TFood>> foods;
     for (int i = 0; i < 3; ++i) {
-        foods.push_back(std::make_unique<TFood>(i, i, "food.bmp"));
+        foods.push_back(std::make_unique<TFood>(i, i, food));
     }
     for (std::size_t i = 0; i < foods.size(); ++i) {
         EXPECT_EQ(foods[i]->Value, 0);
@@ -61,9 +61,9 @@ TEST(Sprite, FoodFromOneFileHasAPictureEachAndNoValueYet) {
 }
 
 TEST(Sprite, ZeroByteFileGivesAnEmptySpriteThatDrawsNothing) {
-    TempDir dir;
-    TempDir::Write("empty.bmp", "");
-    const TFood food(0, 0, "empty.bmp");
+    const TempDir dir(TempDir::Aside{});
+    const std::string empty = dir.Put("empty.bmp", "");
+    const TFood food(0, 0, empty);
     EXPECT_EQ(food.Bitmap->Width(), 0);
     EXPECT_EQ(food.Bitmap->Height(), 0);
     TCanvas canvas(4, 4);
@@ -76,35 +76,37 @@ TEST(Sprite, ZeroByteFileGivesAnEmptySpriteThatDrawsNothing) {
 TEST(Sprite, FailsWhenItsPictureCannotBeLoaded) {
     struct Case {
         std::string name;
-        std::string bytes; // no file is written when empty
-        std::string message;
+        std::string bytes;   // no file is written when empty
+        std::string message; // empty: the file cannot be opened, named as it was given
     };
     const Case cases[] = {
-        {"missing.bmp", "", "Cannot open file missing.bmp"},
-        {"pics/Missing.bmp", "", "Cannot open file pics/Missing.bmp"},
-        {"", "", "Cannot open file "},
+        {"missing.bmp", "", ""},
+        {"pics/Missing.bmp", "", ""},
+        {"", "", ""},
         {"text.bmp", "not a picture at all", "Bitmap image is not valid"},
         {"short.bmp", "BM", "Stream read error"},
     };
     for (const Case& c : cases) {
-        TempDir dir;
+        const TempDir dir(TempDir::Aside{});
+        const std::string file = c.name.empty() ? c.name : (dir.Path() / c.name).string();
         if (!c.bytes.empty()) {
-            TempDir::Write(c.name, c.bytes);
+            dir.Put(c.name, c.bytes);
         }
         try {
-            THrac sprite(0, 0, c.name);
+            THrac sprite(0, 0, file);
             ADD_FAILURE() << "no failure for '" << c.name << "'";
         } catch (const Exception& error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
+            EXPECT_EQ(std::string(error.what()),
+                      c.message.empty() ? "Cannot open file " + file : c.message);
         }
     }
 }
 
 // The player at (-10, 390) with a 20 by 20 figure: only its top-right quarter lands on the field.
 TEST(Sprite, DrawsOnlyItsPartInsideTheCanvas) {
-    TempDir dir;
-    TempDir::Write("hrac.bmp", Figure(20, 20, Red));
-    const THrac player(-10, 390, "hrac.bmp");
+    const TempDir dir(TempDir::Aside{});
+    const std::string hrac = dir.Put("hrac.bmp", Figure(20, 20, Red));
+    const THrac player(-10, 390, hrac);
     TCanvas canvas(FieldSize, FieldSize);
     player.Draw(canvas);
     for (int y = 385; y < FieldSize; ++y) {

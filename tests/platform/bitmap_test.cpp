@@ -55,10 +55,11 @@ TEST(Bitmap, FromColorsRefusesAWrongNumberOfColours) {
 }
 
 TEST(Bitmap, LoadsA24BitFileByNameWithoutRegardToCase) {
-    TempDir dir;
-    TempDir::Write("Pic.BMP", Bmp24(2, 2, {Red, Green, Blue, clWhite}));
+    const TempDir dir(TempDir::Aside{});
+    const auto in = [&dir](const std::string& Name) { return (dir.Path() / Name).string(); };
+    dir.Put("Pic.BMP", Bmp24(2, 2, {Red, Green, Blue, clWhite}));
     TBitmap picture;
-    picture.LoadFromFile("pic.bmp");
+    picture.LoadFromFile(in("pic.bmp"));
     EXPECT_EQ(picture.Width(), 2);
     EXPECT_EQ(picture.Height(), 2);
     EXPECT_EQ(picture.Pixels(0, 0), Red);
@@ -69,12 +70,13 @@ TEST(Bitmap, LoadsA24BitFileByNameWithoutRegardToCase) {
 // A picture of a few pixels in a file padded far beyond it, even past what any picture could
 // take (sparse files: they cost nothing on disk), loads like the picture alone.
 TEST(Bitmap, APaddedFileLoadsAsItsPicture) {
-    TempDir dir;
-    TempDir::Write("padded.bmp", Bmp24(2, 1, {Red, Green}));
+    const TempDir dir(TempDir::Aside{});
+    const auto in = [&dir](const std::string& Name) { return (dir.Path() / Name).string(); };
+    dir.Put("padded.bmp", Bmp24(2, 1, {Red, Green}));
     for (const std::uintmax_t size : {std::uintmax_t{100} << 20, std::uintmax_t{300} << 20}) {
-        std::filesystem::resize_file("padded.bmp", size);
+        std::filesystem::resize_file(in("padded.bmp"), size);
         TBitmap picture;
-        picture.LoadFromFile("padded.bmp");
+        picture.LoadFromFile(in("padded.bmp"));
         EXPECT_EQ(picture.Width(), 2);
         EXPECT_EQ(picture.Pixels(0, 0), Red);
         EXPECT_EQ(picture.Pixels(1, 0), Green);
@@ -82,13 +84,14 @@ TEST(Bitmap, APaddedFileLoadsAsItsPicture) {
 }
 
 TEST(Bitmap, AFileMayBeLoadedWithALimitOnItsPixels) {
-    TempDir dir;
-    TempDir::Write("pic.bmp", SolidBmp24(20, 10, Red));
+    const TempDir dir(TempDir::Aside{});
+    const auto in = [&dir](const std::string& Name) { return (dir.Path() / Name).string(); };
+    dir.Put("pic.bmp", SolidBmp24(20, 10, Red));
     TBitmap picture;
-    picture.LoadFromFile("pic.bmp", 200);
+    picture.LoadFromFile(in("pic.bmp"), 200);
     EXPECT_EQ(picture.Width(), 20);
     try {
-        picture.LoadFromFile("pic.bmp", 199);
+        picture.LoadFromFile(in("pic.bmp"), 199);
         ADD_FAILURE() << "a picture over the limit loaded";
     } catch (const EInvalidGraphic& error) {
         EXPECT_STREQ(error.what(),
@@ -97,18 +100,20 @@ TEST(Bitmap, AFileMayBeLoadedWithALimitOnItsPixels) {
 }
 
 TEST(Bitmap, AZeroByteFileIsAnEmptyPicture) {
-    TempDir dir;
-    TempDir::Write("empty.bmp", "");
+    const TempDir dir(TempDir::Aside{});
+    const auto in = [&dir](const std::string& Name) { return (dir.Path() / Name).string(); };
+    dir.Put("empty.bmp", "");
     TBitmap picture = TBitmap::FromColors(1, 1, {Red});
-    picture.LoadFromFile("empty.bmp");
+    picture.LoadFromFile(in("empty.bmp"));
     EXPECT_EQ(picture.Width(), 0);
     EXPECT_EQ(picture.Height(), 0);
 }
 
 TEST(Bitmap, AFileThatCannotBeOpenedNamesItselfAsPassed) {
-    TempDir dir;
-    std::filesystem::create_directory("folder.bmp");
-    for (const std::string name : {"missing.bmp", "sub/Missing.BMP", "", "folder.bmp"}) {
+    const TempDir dir(TempDir::Aside{});
+    std::filesystem::create_directory(dir.Path() / "folder.bmp");
+    for (const std::string entry : {"missing.bmp", "sub/Missing.BMP", "", "folder.bmp"}) {
+        const std::string name = entry.empty() ? entry : (dir.Path() / entry).string();
         TBitmap picture;
         try {
             picture.LoadFromFile(name);
@@ -133,10 +138,10 @@ TEST(Bitmap, OneBitPictureTakesWhiteAsItsKey) {
         {"no white in the palette", Blue, Green, {Green, Blue, Green, Blue, Green, Blue}},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        TempDir::Write("mono.bmp", Bmp1(c.colour0, c.colour1, indexes));
+        const TempDir dir(TempDir::Aside{});
+        const std::string mono = dir.Put("mono.bmp", Bmp1(c.colour0, c.colour1, indexes));
         TBitmap picture;
-        picture.LoadFromFile("mono.bmp");
+        picture.LoadFromFile(mono);
         picture.Transparent = true;
         EXPECT_EQ(picture.TransparentColor(), clWhite) << c.what;
 

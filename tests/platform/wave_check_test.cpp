@@ -88,25 +88,26 @@ TEST(WaveCheck, PlayableWavesAndTheShapesTheLibraryChokesOn) {
 }
 
 TEST(WaveCheck, FilesAreCheckedAsTheirBytesAndTooLargeOnesAreRefusedUnread) {
-    TempDir dir;
+    const TempDir dir(TempDir::Aside{});
+    const auto in = [&dir](const std::string& Name) { return (dir.Path() / Name).string(); };
     for (const WaveCase& c : Cases()) {
-        TempDir::Write("cue.wav", c.Bytes);
-        EXPECT_EQ(IsPlayableWaveFile("cue.wav"), c.Playable) << c.What;
+        dir.Put("cue.wav", c.Bytes);
+        EXPECT_EQ(IsPlayableWaveFile(in("cue.wav")), c.Playable) << c.What;
     }
     // A sparse file costs nothing on disk; read, it would cost its whole size in memory.
-    TempDir::Write("huge.wav", RiffWave({Mono16, RiffChunk("data", Samples(MaxCueBytes))}));
-    EXPECT_FALSE(IsPlayableWaveFile("huge.wav"));
-    TempDir::Write("largest.wav", RiffWave({Mono16, RiffChunk("data", Samples(MaxCueBytes - 44))}));
-    EXPECT_TRUE(IsPlayableWaveFile("largest.wav"));
-    std::filesystem::resize_file("huge.wav", std::uintmax_t{3} << 30);
-    EXPECT_FALSE(IsPlayableWaveFile("huge.wav"));
+    dir.Put("huge.wav", RiffWave({Mono16, RiffChunk("data", Samples(MaxCueBytes))}));
+    EXPECT_FALSE(IsPlayableWaveFile(in("huge.wav")));
+    dir.Put("largest.wav", RiffWave({Mono16, RiffChunk("data", Samples(MaxCueBytes - 44))}));
+    EXPECT_TRUE(IsPlayableWaveFile(in("largest.wav")));
+    std::filesystem::resize_file(in("huge.wav"), std::uintmax_t{3} << 30);
+    EXPECT_FALSE(IsPlayableWaveFile(in("huge.wav")));
 
-    EXPECT_FALSE(IsPlayableWaveFile("missing.wav"));
-    std::filesystem::create_directory("folder.wav");
-    EXPECT_FALSE(IsPlayableWaveFile("folder.wav"));
+    EXPECT_FALSE(IsPlayableWaveFile(in("missing.wav")));
+    std::filesystem::create_directory(in("folder.wav"));
+    EXPECT_FALSE(IsPlayableWaveFile(in("folder.wav")));
     // Nobody writes to this pipe: opening it to read would wait for ever.
-    ASSERT_EQ(mkfifo("pipe.wav", 0600), 0);
-    EXPECT_FALSE(IsPlayableWaveFile("pipe.wav"));
+    ASSERT_EQ(mkfifo(in("pipe.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(IsPlayableWaveFile(in("pipe.wav")));
 }
 
 TEST(WaveCheck, TheGamesOwnCuesPass) {

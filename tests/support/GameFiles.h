@@ -9,6 +9,7 @@
 #include "tests/support/LevelText.h"
 #include "tests/support/TempDir.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,16 @@ inline void WriteSprite(const std::string& Name, int Size, TColor Colour) {
     TempDir::Write(Name, KeyedBmp24(Size, Size, Colour, Key));
 }
 
-// Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40.
-inline void WritePictures() {
-    WriteBmp24("back0.bmp", 40, 40, IntroBack);
-    WriteBmp24("back1.bmp", 40, 40, LevelBack);
-    WriteSprite("player.bmp", 10, PlayerColour);
-    WriteSprite("enemy.bmp", 10, EnemyColour);
-    WriteSprite("food.bmp", 10, FoodColour);
+// Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40, in Folder
+// (the working folder when none is given).
+inline void WritePictures(const std::filesystem::path& Folder = {}) {
+    WriteBmp24((Folder / "back0.bmp").string(), 40, 40, IntroBack);
+    WriteBmp24((Folder / "back1.bmp").string(), 40, 40, LevelBack);
+    WriteSprite((Folder / "player.bmp").string(), 10, PlayerColour);
+    WriteSprite((Folder / "enemy.bmp").string(), 10, EnemyColour);
+    WriteSprite((Folder / "food.bmp").string(), 10, FoodColour);
     for (const char* name : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-        WriteSprite(name, 20, CountdownColour);
+        WriteSprite((Folder / name).string(), 20, CountdownColour);
     }
 }
 

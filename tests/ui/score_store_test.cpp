@@ -63,7 +63,7 @@ protected:
     ScoreStore Store(const fs::path& Levels) const { return ScoreStore(Q(Levels), Q(data)); }
     fs::path TableFile() const { return Store(levels).FilePath().toStdString(); }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
     fs::path levels = dir.Path() / "my levels";
     fs::path other = dir.Path() / "other levels";
     fs::path data = dir.Path() / "data" / "kryolana";
@@ -276,7 +276,7 @@ TEST_F(ScoreStoreTest, TwoGamesStoringAtOnceKeepEachOthersEntries) {
 }
 
 TEST(ScoreStoreFolder, IsKryolanaInTheUsersDataFolder) {
-    TempDir dir;
+    const TempDir dir(TempDir::Aside{});
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     const QByteArray before = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dir.Path().c_str());

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,14 +21,14 @@ QString File(const TempDir& Dir) {
 }
 
 TEST(Settings, SoundIsOnAndNoNameIsKnownAtFirst) {
-    TempDir dir;
+    const TempDir dir(TempDir::Aside{});
     const GameSettings settings(File(dir));
     EXPECT_TRUE(settings.SoundOn());
     EXPECT_TRUE(settings.LastName().isEmpty());
 }
 
 TEST(Settings, AreRememberedForTheNextRun) {
-    TempDir dir;
+    const TempDir dir(TempDir::Aside{});
     {
         GameSettings settings(File(dir));
         settings.SetSoundOn(false);
@@ -51,9 +52,9 @@ class EditedSettings : public ::testing::TestWithParam<EditedCase> {};
 
 // A file changed by hand is read for what it holds, never as a reason to fail.
 TEST_P(EditedSettings, ReadSafely) {
-    TempDir dir;
-    std::filesystem::create_directory("kryolana");
-    TempDir::Write("kryolana/kryolana.conf", GetParam().text);
+    const TempDir dir(TempDir::Aside{});
+    std::filesystem::create_directory(dir.Path() / "kryolana");
+    dir.Put("kryolana/kryolana.conf", GetParam().text);
     const GameSettings settings(File(dir));
     EXPECT_EQ(settings.SoundOn(), GetParam().soundOn) << GetParam().what;
     EXPECT_EQ(settings.LastName(), GetParam().name) << GetParam().what;
@@ -131,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ForeignCase {
     const char* what;
-    std::function<void()> make; // makes kryolana/kryolana.conf in the working folder
-    bool soundOn;               // as read from it
+    // makes kryolana/kryolana.conf in the folder given
+    std::function<void(const std::filesystem::path&)> make;
+    bool soundOn; // as read from it
 };
 
 class ForeignSettingsFile : public ::testing::TestWithParam<ForeignCase> {};
@@ -140,17 +142,16 @@ class ForeignSettingsFile : public ::testing::TestWithParam<ForeignCase> {};
 // A file that is not a plain file of settings is never written over, nor read whole; the
 // settings still change for the run.
 TEST_P(ForeignSettingsFile, IsLeftAsItIs) {
-    TempDir dir;
-    std::filesystem::create_directory("kryolana");
-    GetParam().make();
-    const auto bytes = [] {
+    const TempDir dir(TempDir::Aside{});
+    std::filesystem::create_directory(dir.Path() / "kryolana");
+    GetParam().make(dir.Path());
+    const std::filesystem::path file = dir.Path() / "kryolana/kryolana.conf";
+    const auto bytes = [&file] {
         std::error_code error;
-        return std::filesystem::is_regular_file("kryolana/kryolana.conf", error)
-                   ? TempDir::Read("kryolana/kryolana.conf")
-                   : std::nullopt;
+        return std::filesystem::is_regular_file(file, error) ? TempDir::Read(file) : std::nullopt;
     };
     const std::optional<std::string> before = bytes();
-    const bool link = std::filesystem::is_symlink("kryolana/kryolana.conf");
+    const bool link = std::filesystem::is_symlink(file);
     GameSettings settings(File(dir));
     EXPECT_EQ(settings.SoundOn(), GetParam().soundOn);
     settings.SetSoundOn(!GetParam().soundOn);
@@ -158,35 +159,41 @@ TEST_P(ForeignSettingsFile, IsLeftAsItIs) {
     EXPECT_EQ(settings.SoundOn(), !GetParam().soundOn);
     EXPECT_EQ(settings.LastName(), QStringLiteral("Zuzka"));
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(std::filesystem::is_symlink("kryolana/kryolana.conf"), link);
+    EXPECT_EQ(std::filesystem::is_symlink(file), link);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForeignSettingsFile,
     ::testing::Values(
         ForeignCase{"a link to a text",
-                    [] {
-                        TempDir::Write("notes.txt", "my own notes\n");
-                        std::filesystem::create_symlink("../notes.txt", "kryolana/kryolana.conf");
+                    [](const std::filesystem::path& In) {
+                        std::ofstream(In / "notes.txt") << "my own notes\n";
+                        std::filesystem::create_symlink("../notes.txt",
+                                                        In / "kryolana/kryolana.conf");
                     },
                     true},
         ForeignCase{"a link to settings",
-                    [] {
-                        TempDir::Write("elsewhere.conf", "[General]\nsound=false\n");
+                    [](const std::filesystem::path& In) {
+                        std::ofstream(In / "elsewhere.conf") << "[General]\nsound=false\n";
                         std::filesystem::create_symlink("../elsewhere.conf",
-                                                        "kryolana/kryolana.conf");
+                                                        In / "kryolana/kryolana.conf");
                     },
                     false},
         ForeignCase{"far too large",
-                    [] {
-                        TempDir::Write("kryolana/kryolana.conf",
-                                       "[General]\nsound=false\n" +
-                                           std::string(MaxSettingsFileSize, '#'));
+                    [](const std::filesystem::path& In) {
+                        std::ofstream(In / "kryolana/kryolana.conf")
+                            << "[General]\nsound=false\n" + std::string(MaxSettingsFileSize, '#');
                     },
                     true},
-        ForeignCase{"a folder", [] { std::filesystem::create_directory("kryolana/kryolana.conf"); },
+        ForeignCase{"a folder",
+                    [](const std::filesystem::path& In) {
+                        std::filesystem::create_directory(In / "kryolana/kryolana.conf");
+                    },
                     true},
-        ForeignCase{"a named pipe", [] { ASSERT_EQ(mkfifo("kryolana/kryolana.conf", 0600), 0); },
+        ForeignCase{"a named pipe",
+                    [](const std::filesystem::path& In) {
+                        ASSERT_EQ(mkfifo((In / "kryolana/kryolana.conf").c_str(), 0600), 0);
+                    },
                     true}),
     [](const auto& Info) {
         std::string name = Info.param.what;

@@ -17,10 +17,10 @@
 #include <filesystem>
 
 TEST(QtSoundCues, FindsCuesWhateverTheirCaseAndStaysSilentForTheRest) {
-    TempDir dir;
-    TempDir::Write("Ding.WAV", SilentWave());
-    TempDir::Write("chord.wav", SilentWave());
-    QtSoundCues cues({"ding.wav", "chord.wav", "winner.wav"});
+    const TempDir dir(TempDir::Aside{});
+    dir.Put("Ding.WAV", SilentWave());
+    dir.Put("chord.wav", SilentWave());
+    QtSoundCues cues({"ding.wav", "chord.wav", "winner.wav"}, LevelSet(dir.Path().string()));
     EXPECT_EQ(cues.Source("ding.wav"),
               QUrl::fromLocalFile(QString::fromStdString((dir.Path() / "Ding.WAV").string())));
     EXPECT_TRUE(cues.Source("chord.wav").isLocalFile());
@@ -39,18 +39,19 @@ TEST(QtSoundCues, FindsCuesWhateverTheirCaseAndStaysSilentForTheRest) {
 }
 
 TEST(QtSoundCues, BrokenAndHugeFilesNeverReachTheSoundLibrary) {
-    TempDir dir;
+    const TempDir dir(TempDir::Aside{});
     const std::string good = SilentWave(22050);
-    TempDir::Write("ding.wav", good);
-    TempDir::Write("notify.wav", good.substr(0, 44)); // the header alone
-    TempDir::Write("chimes.wav", good.substr(0, 40000));
-    TempDir::Write("chord.wav", "");
+    dir.Put("ding.wav", good);
+    dir.Put("notify.wav", good.substr(0, 44)); // the header alone
+    dir.Put("chimes.wav", good.substr(0, 40000));
+    dir.Put("chord.wav", "");
     // A header that declares 1.5 GB of samples, over a sparse file that holds them.
     const std::uint32_t samples = 1536u << 20;
-    TempDir::Write("win.wav", RiffWave({FormatChunk(1, 22050, 16),
-                                        RiffChunk("data", "", std::int64_t(samples) - 44)}));
-    std::filesystem::resize_file("win.wav", samples);
-    QtSoundCues cues({"ding.wav", "notify.wav", "chimes.wav", "chord.wav", "win.wav"});
+    dir.Put("win.wav", RiffWave({FormatChunk(1, 22050, 16),
+                                 RiffChunk("data", "", std::int64_t(samples) - 44)}));
+    std::filesystem::resize_file(dir.Path() / "win.wav", samples);
+    QtSoundCues cues({"ding.wav", "notify.wav", "chimes.wav", "chord.wav", "win.wav"},
+                     LevelSet(dir.Path().string()));
     EXPECT_TRUE(cues.Source("ding.wav").isLocalFile());
     for (const char* name : {"notify.wav", "chimes.wav", "chord.wav", "win.wav"}) {
         EXPECT_TRUE(cues.Source(name).isEmpty()) << name;

@@ -3,6 +3,7 @@
 // The bot playing the game's flow on simulated time: each way an attempt ends.
 
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "tests/support/GameFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/PlaySession.h"
@@ -18,10 +19,10 @@ namespace {
 class PlaySessionTest : public ::testing::Test {
 protected:
     PlaySessionTest() {
-        WritePictures();
-        WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
-        WriteLevel("level1.txt", "back1.bmp", 1, {});
-        WriteLevel("level2.txt", "back1.bmp", 1, {});
+        WritePictures(dir.Path());
+        WriteLevel(Here("level0.txt"), "back0.bmp", 0, {{10, 10, 90, 5}});
+        WriteLevel(Here("level1.txt"), "back1.bmp", 1, {});
+        WriteLevel(Here("level2.txt"), "back1.bmp", 1, {});
     }
 
     // Steps until the attempt is over; the number of steps it took.
@@ -44,14 +45,18 @@ protected:
         ASSERT_EQ(Session.Game().Player->X, 399);
     }
 
-    TempDir dir;
+    std::string Here(const std::string& Name) const { return (dir.Path() / Name).string(); }
+
+    TempDir dir{TempDir::Aside{}};
+    const std::shared_ptr<const LevelSet> levels =
+        std::make_shared<const LevelSet>(dir.Path().string());
 };
 
 // The food cannot be eaten during the countdown of three seconds: the bot waits on it and
 // eats it on the first tick of play. The box after the first level and the one after the
 // last both end the attempt as cleared.
 TEST_F(PlaySessionTest, TheLevelIsClearedOnTheFirstTickAfterTheCountdown) {
-    playbot::PlaySession session;
+    playbot::PlaySession session(nullptr, levels);
     for (const std::string level : {"1", "2"}) {
         SCOPED_TRACE(level);
         session.Begin(level, 7);
@@ -65,12 +70,12 @@ TEST_F(PlaySessionTest, TheLevelIsClearedOnTheFirstTickAfterTheCountdown) {
 // An enemy that appears on the bot, which sees it only after its reaction time, takes the
 // last life: the game goes back to the intro.
 TEST_F(PlaySessionTest, AHitOnTheLastLifeLosesTheGame) {
-    playbot::PlaySession session;
+    playbot::PlaySession session(nullptr, levels);
     session.Begin("1", 7);
     LureToTheEdge(session);
     THra& game = session.Game();
     game.LifeCount = 0;
-    game.Enemies.push_back(std::make_unique<TEnemi>(390, game.Player->Y, 0, 0, "enemy.bmp"));
+    game.Enemies.push_back(std::make_unique<TEnemi>(390, game.Player->Y, 0, 0, Here("enemy.bmp")));
     EXPECT_FALSE(session.Step());
     EXPECT_EQ(session.Game().Phase, phase::Intro);
     EXPECT_FALSE(session.Result().Cleared);
@@ -79,7 +84,7 @@ TEST_F(PlaySessionTest, AHitOnTheLastLifeLosesTheGame) {
 
 // The game's own refusal is what the play-test reports.
 TEST_F(PlaySessionTest, AMissingLevelIsReportedWithTheGamesMessage) {
-    playbot::PlaySession session;
+    playbot::PlaySession session(nullptr, levels);
     try {
         session.Begin("9", 7);
         FAIL() << "no error";
