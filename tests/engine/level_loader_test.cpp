@@ -440,6 +440,7 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         THra record(3, 10, &canvas);
+        record.Levels = game.Levels;
         if (c.before == Before::Level) {
             ASSERT_EQ(Start(record, "level1.txt"), "");
         }
