@@ -33,37 +33,6 @@ std::string ZipErrorText(int Code) {
     return text;
 }
 
-} // namespace
-
-std::optional<std::string> PackEntryName(const std::string& Name) {
-    if (Name.empty() || Name.front() == '/' || Name.front() == '\\' ||
-        (Name.size() > 1 && Name[1] == ':')) {
-        return std::nullopt;
-    }
-    std::string inside;
-    std::size_t start = 0;
-    while (start <= Name.size()) {
-        std::size_t end = Name.find_first_of("/\\", start);
-        if (end == std::string::npos) {
-            end = Name.size();
-        }
-        const std::string part = Name.substr(start, end - start);
-        if (part == "..") {
-            return std::nullopt;
-        }
-        if (!part.empty() && part != ".") {
-            inside += (inside.empty() ? "" : "/") + part;
-        }
-        start = end + 1;
-    }
-    if (inside.empty()) {
-        return std::nullopt;
-    }
-    return inside;
-}
-
-namespace {
-
 std::uint64_t Little(const std::string& Bytes, std::size_t At, int Size) {
     std::uint64_t value = 0;
     for (int i = Size - 1; i >= 0; --i) {
@@ -294,8 +263,4 @@ void WritePack(const std::string& Path,
         std::filesystem::remove(temporary, ignored);
         throw EPackError("cannot put the pack in place at " + Path);
     }
-}
-
-bool IsPackName(const std::string& Path) {
-    return Folded(Path).ends_with(PackExtension) && Path.size() > PackExtension.size();
 }
