@@ -1406,9 +1406,5 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
         <source>the browser keeps no more data for this page.</source>
         <translation>the browser keeps no more data for this page.</translation>
     </message>
-    <message>
-        <source>Cannot open folder %1</source>
-        <translation>Cannot open folder %1</translation>
-    </message>
 </context>
 </TS>

@@ -1411,9 +1411,5 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
         <source>the browser keeps no more data for this page.</source>
         <translation>prehliadač už pre túto stránku neuloží ďalšie údaje.</translation>
     </message>
-    <message>
-        <source>Cannot open folder %1</source>
-        <translation>Priečinok %1 sa nedá otvoriť</translation>
-    </message>
 </context>
 </TS>
