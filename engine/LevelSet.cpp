@@ -214,3 +214,28 @@ TBitmap LevelSet::Picture(const std::string& Name, std::int64_t MaxPixels) const
     }
     return picture;
 }
+
+void LevelSet::LevelContent(const std::function<void(std::string_view)>& Take) const {
+    std::vector<std::pair<std::string, std::string>> levels; // by the name in lower case
+    for (const std::string& name : Names()) {
+        if (NumberIfLevelName(name)) {
+            std::string folded = name;
+            for (char& c : folded) {
+                c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            }
+            levels.emplace_back(folded, name);
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    const std::string_view zero("\0", 1);
+    for (const auto& [folded, name] : levels) {
+        const auto bytes = Bytes(name, MaxPackEntryBytes);
+        Take(folded);
+        Take(zero);
+        Take(std::to_string(bytes ? bytes->size() : 0));
+        Take(zero);
+        if (bytes) {
+            Take(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        }
+    }
+}

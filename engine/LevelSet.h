@@ -15,9 +15,11 @@
 #include "platform/TBitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class LevelSet {
@@ -62,6 +64,15 @@ public:
     static bool IsCountdownPicture(const std::string& Name);
     // The sound cues the game plays.
     static const std::vector<std::string>& Cues();
+
+    // What the set's level files hold, handed to Take piece by piece: for each, in the order
+    // of their names in lower case, that name, a zero byte, its size in decimal, a zero byte
+    // and its bytes. A set's high-score table is named after its hash, so a set moved, copied
+    // or packed keeps its table: pictures and sounds may change, the levels are the game.
+    void LevelContent(const std::function<void(std::string_view)>& Take) const;
+    // The name of the high-score table of the set whose LevelContent has the SHA-256 Digest,
+    // in lower-case hex.
+    static std::string TableName(const std::string& Digest) { return "levels:" + Digest; }
 
     // Where Name lies on disk: in the set's folder, or as it stands when it is absolute.
     // Empty for a pack, whose files lie in no file of their own.

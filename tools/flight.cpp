@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
+#include <memory>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::filesystem::current_path(argc > 2 ? argv[2] : "data");
-        std::fputs(IntroFlight(std::atoi(argv[1])).c_str(), stdout);
+        const auto levels = std::make_shared<const LevelSet>(argc > 2 ? argv[2] : "data");
+        std::fputs(IntroFlight(std::atoi(argv[1]), levels).c_str(), stdout);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "flight: %s\n", failure.what());
         return 1;

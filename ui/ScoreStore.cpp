@@ -68,35 +68,13 @@ ScoreStore::ScoreStore(Key, const QString& Identity, const QString& DataFolder)
 
 namespace {
 
-// What the set's levels hold, in one line: the hash of each level file's name (its letter
-// case aside, as the game finds it) and bytes. Pictures and sounds may change; the levels
-// are the game.
+// The name of the set's table: the hash of what its levels hold, as LevelSet gives it.
 QString ContentOf(const LevelSet& Levels) {
-    std::vector<std::pair<std::string, std::string>> levels;
-    for (const std::string& name : Levels.Names()) {
-        if (LevelSet::NumberIfLevelName(name)) {
-            std::string folded = name;
-            for (char& c : folded) {
-                c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-            }
-            levels.emplace_back(folded, name);
-        }
-    }
-    std::sort(levels.begin(), levels.end());
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const auto& [folded, name] : levels) {
-        const auto bytes = Levels.Bytes(name, MaxPackEntryBytes);
-        hash.addData(QByteArray::fromStdString(folded));
-        hash.addData(QByteArray(1, '\0'));
-        const QByteArray size = QByteArray::number(qulonglong(bytes ? bytes->size() : 0));
-        hash.addData(size);
-        hash.addData(QByteArray(1, '\0'));
-        if (bytes) {
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(bytes->data()),
-                                        qsizetype(bytes->size())));
-        }
-    }
-    return QStringLiteral("levels:") + QString::fromLatin1(hash.result().toHex());
+    Levels.LevelContent([&hash](std::string_view Piece) {
+        hash.addData(QByteArrayView(Piece.data(), qsizetype(Piece.size())));
+    });
+    return QString::fromStdString(LevelSet::TableName(hash.result().toHex().toStdString()));
 }
 
 } // namespace

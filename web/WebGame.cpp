@@ -10,6 +10,7 @@
 
 #include "engine/GameFlow.h"
 #include "engine/GameHelp.h"
+#include "engine/LevelSet.h"
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
@@ -19,8 +20,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +37,11 @@ using emscripten::val;
 
 namespace {
 
-// Where the shipped levels are unpacked; the game plays the levels of its working folder, and
-// a player's own folder of levels is put beside it.
+// Where the shipped levels are unpacked in the page's files; a player's own folder of levels is
+// put beside them.
 const char* const ShippedLevels = "/data";
+// The most a sound cue may take, as a level's files may.
+constexpr std::uint64_t MaxCueBytes = std::uint64_t{16} << 20;
 
 val Page() {
     return val::global("kryolanaPage");
@@ -151,6 +152,9 @@ const std::map<std::string, Words> PageWords = {
      {"ScoreStore", "The high-score table could not be used (%1); it has been kept as %2, and a "
                     "new table begins."}},
     {"notKept", {"ScoreStore", "This score could not be kept: %1"}},
+    {"levelsChanged",
+     {"ScoreStore", "The levels in %1 have changed since they were last played: their high "
+                    "scores begin anew."}},
     // The page's own.
     {"helpBrowserKeys",
      {PageContext, GameWords("WebPage", "<p>Some browsers keep Ctrl+N for a new window of their "
@@ -197,7 +201,6 @@ const std::map<std::string, Words> PageWords = {
                                         "play it.")}},
     {"storageFull",
      {PageContext, GameWords("WebPage", "the browser keeps no more data for this page.")}},
-    {"noFolder", {PageContext, GameWords("WebPage", "Cannot open folder %1")}},
 };
 
 val WordsForPage() {
@@ -209,12 +212,6 @@ val WordsForPage() {
         words.set(name, entry);
     }
     return words;
-}
-
-// One of the page's texts, for a box of the game's.
-GameText PageText(const std::string& Name, std::vector<std::string> Fillings) {
-    const Words& text = PageWords.at(Name);
-    return GameText(text.Context, text.Source, std::move(Fillings));
 }
 
 // One of the page's texts as the player reads it, Fillings in place of its "%1", "%2"...
@@ -230,11 +227,27 @@ std::string Today() {
     return Page().call<std::string>("today");
 }
 
-// The high-score table of a folder of levels, kept by the page in the browser's storage in the
-// desktop's file format. A stored table that cannot be used is kept aside under another
-// name and a new one begins; what happened waits for the table's dialog.
+// The high-score table of a set of levels, kept by the page in the browser's storage in the
+// desktop's file format. As on the desktop, a set's table is named after what its level files
+// hold, not where they lie, and a set whose levels changed since they were last played at the
+// same place begins a new one, which the table's note says. A stored table that cannot be used
+// is kept aside under another name and a new one begins; what happened waits for the table's
+// dialog.
 class PageScores {
 public:
+    // The table of the set whose LevelContent has the SHA-256 Digest, played from Place (the
+    // name of the player's folder; empty for the shipped levels).
+    // Without a digest (a browser that hashes nothing for this page) the table is the place's.
+    void ForSet(const std::string& Digest, const std::string& Place) {
+        const std::string identity =
+            Digest.empty() ? "place:" + Place : LevelSet::TableName(Digest);
+        Folder = identity;
+        const std::string before = Page().call<std::string>("levelsPlayedAt", Place, identity);
+        if (!before.empty() && before != identity) {
+            note_ = Said("levelsChanged", {Place.empty() ? ApplicationTitle : Place});
+        }
+    }
+
     HighScoreTable Read() {
         const std::string text = Page().call<std::string>("loadScores", Folder);
         if (text.empty()) {
@@ -271,11 +284,19 @@ public:
 
     std::string TakeNote() { return std::exchange(note_, {}); }
 
-    std::string Folder = ShippedLevels;
+    std::string Folder; // the table's name inside its text, as the desktop writes it
 
 private:
     std::string note_;
 };
+
+// Bytes as the page's own copy of them (a Uint8Array); null for none.
+val BytesForPage(const std::optional<std::vector<std::uint8_t>>& Bytes) {
+    if (!Bytes) {
+        return val::null();
+    }
+    return val(emscripten::typed_memory_view(Bytes->size(), Bytes->data())).call<val>("slice");
+}
 
 val TableRows(const HighScoreTable& Table) {
     val rows = val::array();
@@ -293,8 +314,10 @@ val TableRows(const HighScoreTable& Table) {
 
 class WebGame : public GameWindow, public GamePointer, public MessageBoxes, public SoundCues {
 public:
-    WebGame()
-        : flow_(game_, GameFlow::Wiring{*this, *this, timer1_, start_, *this, *this, &field_}) {
+    WebGame(const std::string& Digest, const std::string& Place)
+        : flow_(game_,
+                GameFlow::Wiring{*this, *this, timer1_, start_, *this, *this, &field_, levels_}) {
+        scores_.ForSet(Digest, Place);
         field_.OnChange = [this] {
             const TRect& changed = field_.ChangedRect();
             if (dirty_.Empty()) {
@@ -359,16 +382,21 @@ public:
         });
     }
 
-    // Plays the levels in Folder from now on, from their intro; a game being played ends.
-    void UseLevels(const std::string& Folder) {
+    // Plays the set of levels in Folder from now on, from its intro, with the table of the
+    // levels whose content has Digest (see PageScores::ForSet); a game being played ends. The
+    // page takes the set's cues.
+    void UseLevels(const std::string& Folder, const std::string& Digest, const std::string& Place) {
         Handle([&] {
-            if (chdir(Folder.c_str()) != 0) {
-                Error(PageText("noFolder", {Folder}), [] {});
-                return;
-            }
-            scores_.Folder = Folder;
-            flow_.FormCreate();
+            levels_ = std::make_shared<const LevelSet>(Folder);
+            scores_.ForSet(Digest, Place);
+            Page().call<void>("takeCues");
+            flow_.UseLevels(levels_);
         });
+    }
+
+    // The bytes of the set's sound cue Name; null when it has none.
+    val CueBytes(const std::string& Name) const {
+        return BytesForPage(levels_->Bytes(Name, MaxCueBytes));
     }
 
     // The Exit button: a page cannot close its own tab, so the game ends and the page says so.
@@ -467,6 +495,7 @@ private:
     }
 
     TCanvas field_{FieldSize, FieldSize};
+    std::shared_ptr<const LevelSet> levels_ = std::make_shared<const LevelSet>(ShippedLevels);
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(FieldSize * FieldSize);
     TRect dirty_;
     std::unique_ptr<THra> game_;
@@ -488,15 +517,31 @@ template <typename Step> void OnGame(Step&& Event) {
     }
 }
 
-void FormCreate() {
+// The game, playing the shipped levels, whose content has Digest.
+void FormCreate(const std::string& Digest, const std::string& Place) {
     if (Game) {
         return;
     }
-    if (chdir(ShippedLevels) != 0) {
-        emscripten_log(EM_LOG_ERROR, "kryolana: the levels' folder %s is missing", ShippedLevels);
-    }
-    Game = std::make_unique<WebGame>();
+    Game = std::make_unique<WebGame>(Digest, Place);
     OnGame([](GameFlow& Flow) { Flow.FormCreate(); });
+}
+
+// What the levels of the set in Folder hold, for the page to name the set's table after its
+// hash as the desktop does.
+val LevelContent(const std::string& Folder) {
+    std::vector<std::uint8_t> content;
+    LevelSet(Folder).LevelContent([&content](std::string_view Piece) {
+        content.insert(content.end(), Piece.begin(), Piece.end());
+    });
+    return BytesForPage(content);
+}
+
+val Cues() {
+    val cues = val::array();
+    for (const std::string& cue : LevelSet::Cues()) {
+        cues.call<void>("push", cue);
+    }
+    return cues;
 }
 
 // What the page's tests look at: the record as the game holds it now.
@@ -580,11 +625,15 @@ EMSCRIPTEN_BINDINGS(kryolana) {
             }
         });
     emscripten::function(
-        "UseLevels", +[](std::string Folder) {
+        "UseLevels", +[](std::string Folder, std::string Digest, std::string Place) {
             if (Game) {
-                Game->UseLevels(Folder);
+                Game->UseLevels(Folder, Digest, Place);
             }
         });
+    emscripten::function(
+        "CueBytes", +[](std::string Name) { return Game ? Game->CueBytes(Name) : val::null(); });
+    emscripten::function("LevelContent", &LevelContent);
+    emscripten::function("Cues", &Cues);
     emscripten::function(
         "ExitClick", +[] {
             if (Game) {
@@ -593,5 +642,8 @@ EMSCRIPTEN_BINDINGS(kryolana) {
         });
     emscripten::function("State", &State);
     emscripten::function("Words", &WordsForPage);
-    emscripten::function("Flight", &IntroFlight);
+    emscripten::function(
+        "Flight", +[](int Ticks) {
+            return IntroFlight(Ticks, std::make_shared<const LevelSet>(ShippedLevels));
+        });
 }

@@ -27,9 +27,10 @@ var kryolanaPage = (() => {
             }
         },
     };
-    const ScoresKey = 'kryolana.scores';
-    // Each folder of levels has a table of its own; the shipped levels' has the plain key.
-    const scoresKey = (folder) => folder === '/data' ? ScoresKey : ScoresKey + ':' + folder;
+    // Each set of levels has a table of its own, under the name the game gives it.
+    const scoresKey = (identity) => 'kryolana.scores:' + identity;
+    // What the levels played at a place held when they were last played there.
+    const levelsAtKey = (place) => 'kryolana.levels-at:' + place;
     const SoundKey = 'kryolana.sound';
     const NameKey = 'kryolana.name';
 
@@ -84,7 +85,7 @@ var kryolanaPage = (() => {
     };
     function translateWindow() {
         for (const id of ['Exit', 'NewGame', 'ChoseLevel', 'DifficultyB', 'HighScores',
-                          'Label1', 'Body']) {
+                          'LevelSets', 'Label1', 'Body']) {
             $(id).textContent = tr('TForm1', $(id).textContent);
         }
         $('SoundCaption').textContent = tr('TForm1', $('SoundCaption').textContent);
@@ -134,22 +135,24 @@ var kryolanaPage = (() => {
     // ------------------------------------------------------------------------------- sound
     // A browser lets a page sound only after the player's first click or key: the cues before
     // it are not heard.
-    const Cues = ['ding.wav', 'notify.wav', 'chimes.wav', 'chord.wav', 'win.wav', 'winner.wav'];
     let audio = null;
-    const sounds = new Map();
+    let sounds = new Map(); // the set's cues, by their names in lower case
     let playing = null;
     function wakeSound() {
         if (audio || !window.AudioContext) return;
         audio = new AudioContext();
-        for (const name of Cues) {
-            let bytes;
-            try {
-                bytes = game.FS.readFile('/data/' + name);
-            } catch (e) {
-                continue; // a missing cue is silence
-            }
-            audio.decodeAudioData(bytes.slice().buffer).then(
-                (buffer) => sounds.set(name, buffer), () => {});
+        takeCues();
+    }
+    // The cues of the set being played: a missing or broken one is silence.
+    function takeCues() {
+        const cues = new Map();
+        sounds = cues;
+        if (!audio) return;
+        for (const name of game.Cues()) {
+            const bytes = game.CueBytes(name);
+            if (!bytes) continue;
+            audio.decodeAudioData(bytes.buffer).then(
+                (buffer) => cues.set(name.toLowerCase(), buffer), () => {});
         }
     }
     function play(name) {
@@ -322,8 +325,19 @@ var kryolanaPage = (() => {
         for (const name of names) select.add(new Option(name, name));
         select.value = chosen;
     }
+    // The name of the table of the set in the game's folder: the SHA-256 of what its levels
+    // hold, as the desktop names it; empty where the browser hashes nothing (a page not served
+    // from a secure place), and the set's table is then the one of its place.
+    async function digestOf(folder) {
+        if (!window.crypto || !crypto.subtle) return '';
+        const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', game.LevelContent(folder)));
+        return [...hash].map((b) => b.toString(16).padStart(2, '0')).join('');
+    }
+    async function useLevels(folder, place) {
+        game.UseLevels(folder, await digestOf(folder), place);
+    }
     // Puts the set into the game's files and plays it.
-    function playSet(set) {
+    async function playSet(set) {
         const folder = '/sets/' + safeName(set.name);
         const fs = game.FS;
         for (const path of ['/sets', folder]) {
@@ -336,17 +350,16 @@ var kryolanaPage = (() => {
         }
         for (const [name, bytes] of set.files) fs.writeFile(folder + '/' + name, bytes);
         storage.set(LevelsKey, set.name);
-        game.UseLevels(folder);
+        await useLevels(folder, set.name);
     }
     const LevelsKey = 'kryolana.levels';
     async function chooseSet(name) {
         if (!name) {
             storage.set(LevelsKey, '');
-            game.UseLevels('/data');
-            return;
+            return useLevels('/data', '');
         }
         const set = await setsRequest('readonly', (store) => store.get(name));
-        if (set) playSet(set);
+        if (set) await playSet(set);
     }
     // Files: [name, File or blob] of the folder's own files.
     async function takeFolder(name, files) {
@@ -373,7 +386,7 @@ var kryolanaPage = (() => {
             pageMessage(say('folderNotKept', name));
         }
         await listSets(name);
-        playSet(set);
+        await playSet(set);
     }
     function pickedFolder(input) {
         const files = [...input.files];
@@ -424,7 +437,10 @@ var kryolanaPage = (() => {
         $('NewGame').addEventListener('click', () => game.NewGameClick());
         $('ChoseLevel').addEventListener('click', () => game.ChoseLevelClick());
         $('HighScores').addEventListener('click', () => game.ShowHighScores());
-        $('openFolder').addEventListener('click', () => $('folderPicker').click());
+        // The desktop's Levels... chooses a folder or a pack; the page plays folders.
+        for (const id of ['LevelSets', 'openFolder']) {
+            $(id).addEventListener('click', () => $('folderPicker').click());
+        }
         $('folderPicker').addEventListener('change', () => pickedFolder($('folderPicker')));
         $('levelSet').addEventListener('change', () => chooseSet($('levelSet').value));
         document.addEventListener('dragover', (event) => event.preventDefault());
@@ -489,7 +505,8 @@ var kryolanaPage = (() => {
             sets = await openSets();
             const last = storage.get(LevelsKey) || '';
             await listSets(last);
-            game.FormCreate();
+            game.FormCreate(await digestOf('/data'), '');
+            takeCues();
             if (last) await chooseSet(last);
         },
         // What the game calls.
@@ -512,8 +529,14 @@ var kryolanaPage = (() => {
             const two = (n) => String(n).padStart(2, '0');
             return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
         },
-        loadScores: (folder) => storage.get(scoresKey(folder)) || '',
-        storeScores: (folder, text) => storage.set(scoresKey(folder), text),
+        loadScores: (identity) => storage.get(scoresKey(identity)) || '',
+        storeScores: (identity, text) => storage.set(scoresKey(identity), text),
+        levelsPlayedAt(place, identity) {
+            const before = storage.get(levelsAtKey(place)) || '';
+            storage.set(levelsAtKey(place), identity);
+            return before;
+        },
+        takeCues,
         setScoresAside(folder) {
             const key = scoresKey(folder);
             const aside = key + '.damaged-' + Date.now();

@@ -53,8 +53,8 @@ try {
         const at = await field();
         await page.mouse.move(at.x + x + 0.5, at.y + y + 0.5);
     };
-    const waitFor = (test, timeout = 5000) =>
-        page.waitForFunction(test, {timeout, polling: 20});
+    const waitFor = (test, timeout = 5000, ...values) =>
+        page.waitForFunction(test, {timeout, polling: 20}, ...values);
     const openBox = () => page.$eval('dialog[open] .body', (b) => b.textContent);
     const closeBox = async () => {
         await page.click('dialog[open] .buttons button');
@@ -102,12 +102,13 @@ try {
                                   Difficulty: [112, 120, 41, 32]});
         await page.focus('#Exit');
         const order = ['Exit'];
-        for (let i = 0; i < 10; ++i) {
+        for (let i = 0; i < 11; ++i) {
             await page.keyboard.press('Tab');
             order.push(await page.evaluate(() => document.activeElement.id));
         }
         assert.deepEqual(order, ['Exit', 'NewGame', 'memo', 'Lives', 'ChoseLevel', 'whatlevel',
-                                 'Score', 'DifficultyB', 'Difficulty', 'HighScores', 'Sound']);
+                                 'Score', 'DifficultyB', 'Difficulty', 'HighScores', 'Sound',
+                                 'LevelSets']);
     });
 
     await step('F1 opens the help, a box of the page', async () => {
@@ -249,21 +250,49 @@ try {
         await closeBox();
     });
 
+    // The folder itself, as the picker gives it; played once the page lists it.
+    const giveFolder = async (folder) => {
+        const picker = await page.$('#folderPicker');
+        await picker.uploadFile(folder);
+        await waitFor((name) => document.getElementById('levelSet').value === name, 5000,
+                      path.basename(folder));
+        await waitFor(() => kryolanaPage.game.State().phase === 6);
+    };
+    const tableText = async () => {
+        await page.click('#HighScores');
+        await waitFor(() => document.querySelector('dialog.table[open]'));
+        const text = await openBox();
+        await closeBox();
+        return text;
+    };
+    const copyOfData = () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-levels-'));
+        for (const name of fs.readdirSync(dataFolder)) {
+            fs.copyFileSync(path.join(dataFolder, name), path.join(folder, name));
+        }
+        return folder;
+    };
+
+    await step("a set's table follows what its levels hold, not where they lie", async () => {
+        const folder = copyOfData();
+        try {
+            await giveFolder(folder);
+            assert.match(await tableText(), /Ada/);
+        } finally {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
     await step('a folder of levels given to the page plays, and a broken picture in it gives ' +
                'its box while the page goes on', async () => {
-        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-levels-'));
+        const folder = copyOfData();
         try {
-            for (const name of fs.readdirSync(dataFolder)) {
-                fs.copyFileSync(path.join(dataFolder, name), path.join(folder, name));
-            }
             const level1 = fs.readFileSync(path.join(folder, 'level1.txt'), 'latin1').split('\n');
             level1[0] = 'broken.bmp';
             fs.writeFileSync(path.join(folder, 'level1.txt'), level1.join('\n'));
             fs.writeFileSync(path.join(folder, 'broken.bmp'), 'BM not a picture');
-            const picker = await page.$('#folderPicker');
-            await picker.uploadFile(folder); // the folder itself, as the picker gives it
-            await waitFor(() => document.getElementById('levelSet').value !== '');
-            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            await giveFolder(folder);
+            assert.doesNotMatch(await tableText(), /Ada/);
             await page.click('#NewGame');
             await waitFor(() => document.querySelector('dialog[open]'));
             assert.match(await openBox(), /Bitmap image is not valid/);
