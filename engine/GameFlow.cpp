@@ -48,22 +48,24 @@ GameFlow::GameFlow(std::unique_ptr<THra>& Game, const Wiring& With) : game_(Game
 
 namespace {
 
-// Runs Step; the message of its failure, none when it did not fail.
-template <typename Step> std::optional<std::string> FailureOf(Step&& Run) {
+// Runs Step; the words of its failure, none when it did not fail.
+template <typename Step> std::optional<GameText> FailureOf(Step&& Run) {
     try {
         Run();
         return std::nullopt;
+    } catch (const Exception& failure) {
+        return failure.Text();
     } catch (const std::exception& failure) {
-        return failure.what();
+        return GameText({}, failure.what(), {});
     } catch (...) {
-        return "Unknown failure";
+        return ErrorText(GameWords("Errors", "Unknown failure"));
     }
 }
 
 } // namespace
 
 template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
-    const std::optional<std::string> message = FailureOf(Handler);
+    const std::optional<GameText> message = FailureOf(Handler);
     if (!message) {
         return;
     }
@@ -80,7 +82,7 @@ template <typename Step> void GameFlow::Guarded(Report How, Step&& Handler) {
     }
 }
 
-void GameFlow::ShowError(Report How, const std::string& Message, std::function<void()> Then) {
+void GameFlow::ShowError(Report How, const GameText& Failure, std::function<void()> Then) {
     const auto goOn = [&Then] {
         if (Then) {
             Then();
@@ -88,14 +90,14 @@ void GameFlow::ShowError(Report How, const std::string& Message, std::function<v
     };
     // One error box at a time: a failure while one is open (a tick that fails again and
     // again behind it) is not shown a second time.
-    if (errorBoxOpen_ || (How == Report::AfterTheTick && !shownErrors_.insert(Message).second)) {
+    if (errorBoxOpen_ ||
+        (How == Report::AfterTheTick && !shownErrors_.insert(Failure.Composed()).second)) {
         goOn();
         return;
     }
     errorBoxOpen_ = true;
     try {
-        OpenBox([this, &Message](
-                    Closer Closed) { with_.Boxes.Error(ErrorBoxText(Message), std::move(Closed)); },
+        OpenBox([this, &Failure](Closer Closed) { with_.Boxes.Error(Failure, std::move(Closed)); },
                 [this, Then] {
                     errorBoxOpen_ = false;
                     if (Then) {
@@ -260,7 +262,7 @@ void GameFlow::CompleteLevel() {
         const GameEnd end = EndOf(GameEnded::LastLevelCleared);
         // Reported when the box has closed, or when the intro has failed, after its error box:
         // the score is kept either way, and the player learns first what went wrong.
-        if (const std::optional<std::string> failure = FailureOf([this] { ShowIntro(); })) {
+        if (const std::optional<GameText> failure = FailureOf([this] { ShowIntro(); })) {
             ShowError(Report::AtOnce, *failure, [this, end] { EndGame(end); });
         } else {
             with_.Sounds.Play("winner.wav");
@@ -342,7 +344,7 @@ void GameFlow::Timer1Timer() {
         } else {
             with_.Sounds.Play("notify.wav");
             const GameEnd end = EndOf(GameEnded::LastLifeLost);
-            const std::optional<std::string> failure = FailureOf([this] { ShowIntro(); });
+            const std::optional<GameText> failure = FailureOf([this] { ShowIntro(); });
             // Not within the tick: a box opened inside it would freeze the timer. A failing
             // intro costs no score, and its error box comes before the end.
             with_.Window.AfterThisEvent([this, end, failure] {

@@ -110,7 +110,7 @@ private:
     };
     template <typename Step> void Guarded(Report How, Step&& Handler);
     // Shows the failure's box; Then runs once it has closed, or at once when no box shows.
-    void ShowError(Report How, const std::string& Message, std::function<void()> Then = {});
+    void ShowError(Report How, const GameText& Failure, std::function<void()> Then = {});
     template <typename Show> void OpenBox(Show&& Box, std::function<void()> AfterClosing = {});
     // A game begins: its threshold is read now, and what it spends on lives counted from 0.
     void BeginGame(GameBegun How);

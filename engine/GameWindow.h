@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/GameText.h"
+#include "platform/GameText.h"
 #include "scores/HighScoreTable.h"
 
 #include <cstdint>

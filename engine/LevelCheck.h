@@ -5,8 +5,8 @@
 // game does it, its pictures and the countdown's looked up beside the file, and then looked
 // over for what loads but plays badly.
 
-#include "engine/GameText.h"
 #include "engine/LevelLoader.h"
+#include "platform/GameText.h"
 
 #include <array>
 #include <cstddef>

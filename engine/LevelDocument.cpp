@@ -20,11 +20,12 @@ namespace {
 
 void CheckCount(std::int32_t Count) {
     if (Count < 0) {
-        throw ERangeError(NegativeCount);
+        throw ERangeError(ErrorText(NegativeCount));
     }
     if (Count > MaxSprites) {
-        throw ERangeError("Too many sprites in the level file: at most " +
-                          std::to_string(MaxSprites) + " of a kind");
+        throw ERangeError(ErrorText(
+            GameWords("Errors", "Too many sprites in the level file: at most %1 of a kind"),
+            {std::to_string(MaxSprites)}));
     }
 }
 

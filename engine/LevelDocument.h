@@ -10,6 +10,7 @@
 // loader (THra::LoadLevel), the level check, the asset maker and the tests' level files all
 // go through these two.
 
+#include "platform/GameText.h"
 #include "platform/TextReader.h"
 
 #include <array>
@@ -24,7 +25,7 @@
 // refused like a negative one.
 constexpr std::int32_t MaxSprites = 10000;
 // The game's error for a count below 0.
-inline constexpr const char* NegativeCount = "Range check error";
+inline constexpr const char* NegativeCount = GameWords("Errors", "Range check error");
 
 // One enemy: where its picture's top-left corner starts, its compass heading in degrees
 // (0 up, 90 right) and its speed in pixels per game tick.

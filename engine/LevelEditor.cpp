@@ -152,7 +152,8 @@ std::optional<std::optional<std::string>> FileBytes(const std::string& Path) {
 }
 
 [[noreturn]] void FailToWrite(const std::string& FileName, int Error) {
-    throw std::runtime_error("Cannot write " + FileName + ": " + std::strerror(Error));
+    throw Exception(
+        ErrorText(GameWords("Errors", "Cannot write %1: %2"), {FileName, std::strerror(Error)}));
 }
 
 // The file a save writes: FileName, or the file its link points to.
@@ -174,19 +175,25 @@ void CheckReplaceable(const std::string& FileName, const struct stat& Existing, 
     using Reason = SaveRefused::Reason;
     if (!S_ISREG(Existing.st_mode)) {
         throw SaveRefused(Reason::NotAFile,
-                          FileName + " is not a file but a folder, pipe or device: save the "
-                                     "level under another name.");
+                          ErrorText(GameWords("Errors", "%1 is not a file but a folder, pipe or "
+                                                        "device: save the level under another "
+                                                        "name."),
+                                    {FileName}));
     }
     // Renaming a copy over another user's file would make it ours and take it from them.
     if (Existing.st_uid != User) {
-        throw SaveRefused(Reason::Foreign, FileName + " belongs to another user: save your "
-                                                      "level under another name.");
+        throw SaveRefused(Reason::Foreign,
+                          ErrorText(GameWords("Errors", "%1 belongs to another user: save your "
+                                                        "level under another name."),
+                                    {FileName}));
     }
     // The owner's write permission is asked for even where the system would let the user
     // write anyway (root): a file made read-only is meant to stay as it is.
     if ((Existing.st_mode & S_IWUSR) == 0 || ::access(FileName.c_str(), W_OK) != 0) {
-        throw SaveRefused(Reason::ReadOnly, FileName + " is read-only: save your level under "
-                                                       "another name.");
+        throw SaveRefused(
+            Reason::ReadOnly,
+            ErrorText(GameWords("Errors", "%1 is read-only: save your level under another name."),
+                      {FileName}));
     }
 }
 
@@ -274,18 +281,20 @@ bool SameFolder(const std::string& A, const std::string& B) {
 }
 
 void MakeLevelSet(const std::string& Folder, const std::string& GameFolder) {
-    const auto fail = [&](const std::string& What, const std::error_code& Error) {
-        throw std::runtime_error("Cannot make the level set " + Folder + ": " + What +
-                                 Error.message() + ".");
+    const auto fail = [&](const std::error_code& Error) {
+        throw Exception(ErrorText(GameWords("Errors", "Cannot make the level set %1: %2."),
+                                  {Folder, Error.message()}));
     };
     std::error_code error;
     fs::create_directories(Folder, error);
     if (error) {
-        fail("", error);
+        fail(error);
     }
     fs::directory_iterator entries(GameFolder, error);
     if (error) {
-        fail("the game's own files in " + GameFolder + " cannot be read: ", error);
+        throw Exception(ErrorText(GameWords("Errors", "Cannot make the level set %1: the game's "
+                                                      "own files in %2 cannot be read: %3."),
+                                  {Folder, GameFolder, error.message()}));
     }
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
@@ -297,11 +306,12 @@ void MakeLevelSet(const std::string& Folder, const std::string& GameFolder) {
         fs::copy_file(entries->path(), fs::path(Folder) / name, fs::copy_options::skip_existing,
                       copyError);
         if (copyError) {
-            fail(name + ": ", copyError);
+            throw Exception(ErrorText(GameWords("Errors", "Cannot make the level set %1: %2: %3."),
+                                      {Folder, name, copyError.message()}));
         }
     }
     if (error) {
-        fail("", error);
+        fail(error);
     }
 }
 
@@ -514,8 +524,8 @@ LevelEnemy& LevelEditor::EnemyAt(std::size_t Enemy) {
 std::size_t LevelEditor::AddEnemy(std::int32_t X, std::int32_t Y,
                                   const std::function<bool(const LevelEnemy&)>& HitsEarly) {
     if (document_.Enemies.size() >= std::size_t{MaxSprites}) {
-        throw std::length_error("A level holds at most " + std::to_string(MaxSprites) +
-                                " enemies.");
+        throw Exception(ErrorText(GameWords("Errors", "A level holds at most %1 enemies."),
+                                  {std::to_string(MaxSprites)}));
     }
     Edit([&] {
         LevelEnemy enemy{X, Y, NewEnemyAngle, NewEnemySpeed};
@@ -625,19 +635,23 @@ void LevelEditor::Redo() {
 
 void LevelEditor::Save(OnDiskChanges Changes) {
     if (!Editable()) {
-        throw std::runtime_error(fileName_ +
-                                 " could not be read, so the editor does not write over it.");
+        throw Exception(ErrorText(
+            GameWords("Errors", "%1 could not be read, so the editor does not write over it."),
+            {fileName_}));
     }
     std::string text;
     try {
         text = WriteLevel(document_);
     } catch (const std::invalid_argument& error) {
-        throw std::runtime_error(std::string("The level cannot be saved: ") + error.what() + ".");
+        throw Exception(
+            ErrorText(GameWords("Errors", "The level cannot be saved: %1."), {error.what()}));
     }
     if (SameFolder(Folder(), gameFolder_)) {
         throw SaveRefused(SaveRefused::Reason::ReadOnly,
-                          fileName_ + " is one of the game's own levels: save your level "
-                                      "under another name, in a level set of your own.");
+                          ErrorText(GameWords("Errors", "%1 is one of the game's own levels: "
+                                                        "save your level under another name, in "
+                                                        "a level set of your own."),
+                                    {fileName_}));
     }
     const fs::path target = SaveTarget(fileName_);
     std::optional<struct stat> existing;
@@ -650,10 +664,17 @@ void LevelEditor::Save(OnDiskChanges Changes) {
         const std::optional<std::string> bytes = now ? *now : std::nullopt;
         // A file that is gone since is made again; one that appeared or changed is asked for.
         if (now && (!bytes || bytes != diskBytes_)) {
-            throw SaveRefused(SaveRefused::Reason::Changed,
-                              fileName_ + " was changed on disk since the editor " +
-                                  (diskBytes_ ? "read or saved it" : "was opened") +
-                                  ". Saving would replace those changes with this level.");
+            throw SaveRefused(
+                SaveRefused::Reason::Changed,
+                ErrorText(
+                    diskBytes_
+                        ? GameWords("Errors", "%1 was changed on disk since the editor read or "
+                                              "saved it. Saving would replace those changes "
+                                              "with this level.")
+                        : GameWords("Errors", "%1 was changed on disk since the editor was "
+                                              "opened. Saving would replace those changes with "
+                                              "this level."),
+                    {fileName_}));
         }
     }
     ReplaceFile(fileName_, target, existing, text);

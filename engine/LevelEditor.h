@@ -6,8 +6,9 @@
 // unsaved changes, and saving through the one level writer. The editor's window shows this
 // and turns clicks, drags and typed numbers into these edits.
 
-#include "engine/GameText.h"
 #include "engine/LevelDocument.h"
+#include "platform/Errors.h"
+#include "platform/GameText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,7 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
 // Makes Folder (and the folders above it that are missing) a new set of levels, with what
 // every set needs from the game's own files in GameFolder, and what makes a start: the intro
 // level0.txt, the countdown's pictures, the sound cues and all the game's pictures. Files
-// already in Folder are kept. Raises std::runtime_error saying what failed.
+// already in Folder are kept. Raises Exception saying what failed.
 void MakeLevelSet(const std::string& Folder, const std::string& GameFolder);
 
 // Why `kryolana --play FileName` cannot start the game on that level, in plain words and
@@ -59,7 +60,7 @@ GameText WhyNotPlayable(const std::string& FileName);
 
 // A save that was not made, because writing would harm a file or someone's work; nothing
 // was written. The text says why in plain words.
-class SaveRefused : public std::runtime_error {
+class SaveRefused : public Exception {
 public:
     enum class Reason {
         ReadOnly, // the file is not writable for its owner: someone meant it to stay as it is
@@ -67,7 +68,7 @@ public:
         NotAFile, // a folder, a pipe, a device: never replaced by a level
         Changed,  // another program changed it since the editor read it or last saved it
     };
-    SaveRefused(Reason Why, const std::string& Text) : std::runtime_error(Text), Why(Why) {}
+    SaveRefused(Reason Why, GameText Text) : Exception(std::move(Text)), Why(Why) {}
     Reason Why;
 };
 
@@ -130,7 +131,7 @@ public:
     // Writes the document through WriteLevel, replacing the file only once the whole text is
     // on disk beside it, with the file's permissions, and its group where the user may set
     // it. A link is written through to the file it points to. A failure raises
-    // std::runtime_error saying why, and the file is as it was. Only the user's own file that
+    // Exception saying why, and the file is as it was. Only the user's own file that
     // is writable for them is replaced (else SaveRefused: ReadOnly, Foreign, NotAFile); and
     // one whose bytes differ from those the editor read or wrote last only when Changes says
     // so (else SaveRefused: Changed).

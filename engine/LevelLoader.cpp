@@ -40,8 +40,9 @@ public:
     void Take(const TBitmap& Picture) {
         used_ += std::int64_t{Picture.Width()} * Picture.Height();
         if (used_ > MaxLevelPixels) {
-            throw ERangeError("The level's pictures are too large: at most " +
-                              std::to_string(MaxLevelPixels) + " pixels in all");
+            throw ERangeError(ErrorText(
+                GameWords("Errors", "The level's pictures are too large: at most %1 pixels in all"),
+                {std::to_string(MaxLevelPixels)}));
         }
     }
 
@@ -129,7 +130,7 @@ TBitmap LoadPicture(const std::string& Folder, const std::string& Name) {
     try {
         picture.LoadFromFile(Folder + "/" + Name);
     } catch (const EFOpenError&) {
-        throw EFOpenError(FormatMessage("Cannot open file %s", Name));
+        throw EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {Name}));
     }
     return picture;
 }

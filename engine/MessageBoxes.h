@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/GameText.h"
+#include "platform/GameText.h"
 
 #include <functional>
 #include <string>
@@ -18,8 +18,9 @@ public:
     virtual ~MessageBoxes() = default;
     // A message of the game's own words, with one OK button and no icon.
     virtual void Message(const GameText& Text, std::function<void()> Closed) = 0;
-    // An error with a stop icon and one OK button; Text is shown exactly as given.
-    virtual void Error(const std::string& Text, std::function<void()> Closed) = 0;
+    // An error with a stop icon and one OK button: a failure's words, as Exception::Text gives
+    // them, followed by a full stop as ErrorBoxText adds it to the words the player reads.
+    virtual void Error(const GameText& Text, std::function<void()> Closed) = 0;
 };
 
 // Boxes that return only when they have been closed, the way a modal loop shows them: each
@@ -27,13 +28,13 @@ public:
 class ModalBoxes : public MessageBoxes {
 public:
     virtual void Message(const GameText& Text) = 0;
-    virtual void Error(const std::string& Text) = 0;
+    virtual void Error(const GameText& Text) = 0;
 
     void Message(const GameText& Text, std::function<void()> Closed) final {
         Message(Text);
         Closed();
     }
-    void Error(const std::string& Text, std::function<void()> Closed) final {
+    void Error(const GameText& Text, std::function<void()> Closed) final {
         Error(Text);
         Closed();
     }

@@ -42,7 +42,7 @@ std::int32_t RoundCoordinate(Extended Value) {
     const Extended rounded = Value.RoundToInteger();
     if (!(rounded >= Extended::FromInt(std::numeric_limits<std::int32_t>::min()) &&
           rounded <= Extended::FromInt(std::numeric_limits<std::int32_t>::max()))) {
-        throw ERangeError("Range check error");
+        throw ERangeError(ErrorText(GameWords("Errors", "Range check error")));
     }
     return rounded.ToInt32();
 }

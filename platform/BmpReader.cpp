@@ -31,8 +31,9 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t HeadBytes = FileHeaderSize + 124 + 16 + 256 * 4;
 constexpr Pixel Black = 0xFF000000u;
 
-[[noreturn]] void Damaged(const std::string& What) {
-    throw EInvalidGraphic("Bitmap image is not valid: " + What);
+// Words marked with GameWords("Errors", "Bitmap image is not valid: ...").
+[[noreturn]] void Damaged(const char* Words, std::vector<std::string> Fillings = {}) {
+    throw EInvalidGraphic(ErrorText(Words, std::move(Fillings)));
 }
 
 std::uint32_t ReadU16(Bytes Data, std::size_t At) {
@@ -67,7 +68,8 @@ HeaderKind KindOfHeader(std::uint32_t Size) {
     case 124:
         return HeaderKind::Windows;
     default:
-        Damaged("unknown header size " + std::to_string(Size));
+        Damaged(GameWords("Errors", "Bitmap image is not valid: unknown header size %1"),
+                {std::to_string(Size)});
     }
 }
 
@@ -91,7 +93,8 @@ Compression CompressionOf(std::uint32_t Code, HeaderKind Kind) {
     default:
         break;
     }
-    Damaged("unsupported compression " + std::to_string(Code));
+    Damaged(GameWords("Errors", "Bitmap image is not valid: unsupported compression %1"),
+            {std::to_string(Code)});
 }
 
 // Where one colour channel sits in a 16 or 32-bit pixel, and how to widen it to 8 bits.
@@ -142,15 +145,17 @@ struct Layout {
 
 void CheckSize(std::int64_t Width, std::int64_t Height, long long MaxPixels) {
     if (Width <= 0) {
-        Damaged("the width is " + std::to_string(Width));
+        Damaged(GameWords("Errors", "Bitmap image is not valid: the width is %1"),
+                {std::to_string(Width)});
     }
     if (Height <= 0) {
-        Damaged("the height is 0");
+        Damaged(GameWords("Errors", "Bitmap image is not valid: the height is 0"));
     }
     if (Width > MaxBmpSide || Height > MaxBmpSide ||
         Width * Height > std::min(MaxPixels, MaxBmpPixels)) {
-        Damaged("the picture is too large (" + std::to_string(Width) + " by " +
-                std::to_string(Height) + " pixels)");
+        Damaged(GameWords("Errors",
+                          "Bitmap image is not valid: the picture is too large (%1 by %2 pixels)"),
+                {std::to_string(Width), std::to_string(Height)});
     }
 }
 
@@ -164,13 +169,17 @@ void CheckBitCount(int BitCount, Compression Kind) {
     case 32:
         break;
     default:
-        Damaged("unsupported bit count " + std::to_string(BitCount));
+        Damaged(GameWords("Errors", "Bitmap image is not valid: unsupported bit count %1"),
+                {std::to_string(BitCount)});
     }
     const bool fits = (Kind == Compression::None) || (Kind == Compression::Rle8 && BitCount == 8) ||
                       (Kind == Compression::Rle4 && BitCount == 4) ||
                       (Kind == Compression::BitFields && (BitCount == 16 || BitCount == 32));
     if (!fits) {
-        Damaged("the compression does not suit " + std::to_string(BitCount) + " bits per pixel");
+        Damaged(
+            GameWords("Errors",
+                      "Bitmap image is not valid: the compression does not suit %1 bits per pixel"),
+            {std::to_string(BitCount)});
     }
 }
 
@@ -179,17 +188,19 @@ void CheckMasks(const Masks& FieldMasks, int BitCount) {
     std::uint32_t seen = 0;
     for (std::uint32_t mask : FieldMasks.Rgb) {
         if (mask == 0) {
-            Damaged("a colour mask is empty");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: a colour mask is empty"));
         }
         const std::uint32_t run = mask >> std::countr_zero(mask);
         if ((run & (run + 1)) != 0) {
-            Damaged("a colour mask is not contiguous");
+            Damaged(
+                GameWords("Errors", "Bitmap image is not valid: a colour mask is not contiguous"));
         }
         if (BitCount == 16 && mask > 0xFFFF) {
-            Damaged("a colour mask lies outside the pixel");
+            Damaged(GameWords("Errors",
+                              "Bitmap image is not valid: a colour mask lies outside the pixel"));
         }
         if ((seen & mask) != 0) {
-            Damaged("the colour masks overlap");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: the colour masks overlap"));
         }
         seen |= mask;
     }
@@ -197,7 +208,7 @@ void CheckMasks(const Masks& FieldMasks, int BitCount) {
 
 Masks ReadMasks(Bytes Data, std::size_t At) {
     if (Data.size() < At + 12) {
-        Damaged("the colour masks are truncated");
+        Damaged(GameWords("Errors", "Bitmap image is not valid: the colour masks are truncated"));
     }
     return {{ReadU32(Data, At), ReadU32(Data, At + 4), ReadU32(Data, At + 8)}};
 }
@@ -206,12 +217,12 @@ Masks ReadMasks(Bytes Data, std::size_t At) {
 // MaxPixels is the caller's limit on the picture's size.
 Layout ReadLayout(Bytes Head, std::uint64_t FileSize, long long MaxPixels) {
     if (Head.size() < FileHeaderSize + 4) {
-        Damaged("the header is truncated");
+        Damaged(GameWords("Errors", "Bitmap image is not valid: the header is truncated"));
     }
     const std::uint32_t headerSize = ReadU32(Head, FileHeaderSize);
     const HeaderKind kind = KindOfHeader(headerSize);
     if (Head.size() < FileHeaderSize + headerSize) {
-        Damaged("the header is truncated");
+        Damaged(GameWords("Errors", "Bitmap image is not valid: the header is truncated"));
     }
     const Bytes header = Head.subspan(FileHeaderSize, headerSize);
 
@@ -244,7 +255,8 @@ Layout ReadLayout(Bytes Head, std::uint64_t FileSize, long long MaxPixels) {
     CheckBitCount(layout.BitCount, layout.Kind);
     if (layout.TopDown && layout.Kind != Compression::None &&
         layout.Kind != Compression::BitFields) {
-        Damaged("a compressed picture cannot be top-down");
+        Damaged(GameWords("Errors",
+                          "Bitmap image is not valid: a compressed picture cannot be top-down"));
     }
 
     std::size_t headersEnd = FileHeaderSize + headerSize;
@@ -263,10 +275,13 @@ Layout ReadLayout(Bytes Head, std::uint64_t FileSize, long long MaxPixels) {
     layout.PaletteOffset = headersEnd;
     layout.DataOffset = ReadU32(Head, 10);
     if (layout.DataOffset < headersEnd) {
-        Damaged("the pixel data offset points into the header");
+        Damaged(GameWords(
+            "Errors", "Bitmap image is not valid: the pixel data offset points into the header"));
     }
     if (layout.DataOffset > FileSize) {
-        Damaged("the pixel data offset is past the end of the file");
+        Damaged(GameWords(
+            "Errors",
+            "Bitmap image is not valid: the pixel data offset is past the end of the file"));
     }
     if (layout.BitCount <= 8) {
         const std::size_t full = std::size_t{1} << layout.BitCount;
@@ -430,20 +445,22 @@ private:
 
     unsigned Next() {
         if (!Have(1)) {
-            Damaged("the pixel data is truncated");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: the pixel data is truncated"));
         }
         return stream_[at_++];
     }
 
     void Idle(bool DoesNothing) {
         if (DoesNothing && ++idle_ > MaxIdleCommands) {
-            Damaged("the pixel data runs on without drawing");
+            Damaged(GameWords("Errors",
+                              "Bitmap image is not valid: the pixel data runs on without drawing"));
         }
     }
 
     void MakeRoom(unsigned Count) const {
         if (y_ >= height_ || std::size_t(x_) + Count > std::size_t(width_)) {
-            Damaged("a run goes outside the picture");
+            Damaged(
+                GameWords("Errors", "Bitmap image is not valid: a run goes outside the picture"));
         }
     }
 
@@ -467,7 +484,7 @@ private:
         const unsigned bytes = nibbles_ ? (Count + 1) / 2 : Count;
         Have(bytes + bytes % 2); // the padding too, so that the next command is where it was
         if (!Have(bytes)) {
-            Damaged("the pixel data is truncated");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: the pixel data is truncated"));
         }
         for (unsigned i = 0; i < Count; ++i) {
             const unsigned byte = stream_[at_ + (nibbles_ ? i / 2 : i)];
@@ -482,7 +499,8 @@ private:
     void Move(unsigned Right, unsigned Up) {
         if (std::size_t(x_) + Right > std::size_t(width_) ||
             std::size_t(y_) + Up > std::size_t(height_)) {
-            Damaged("a delta goes outside the picture");
+            Damaged(
+                GameWords("Errors", "Bitmap image is not valid: a delta goes outside the picture"));
         }
         x_ += int(Right);
         y_ += int(Up);
@@ -510,10 +528,10 @@ DecodedBmp DecodeBmp(std::uint64_t FileSize, const BmpSource& Read, long long Ma
     const std::size_t headWanted = std::size_t(std::min<std::uint64_t>(FileSize, HeadBytes));
     const std::vector<std::uint8_t> head = Read(0, headWanted);
     if (head.size() < FileHeaderSize) {
-        throw EReadError("Stream read error");
+        throw EReadError(ErrorText(GameWords("Errors", "Stream read error")));
     }
     if (head[0] != 'B' || head[1] != 'M') {
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(ErrorText(GameWords("Errors", "Bitmap image is not valid")));
     }
     // A file that shrank since its size was taken ends where the reading did.
     const std::uint64_t fileSize = head.size() < headWanted ? head.size() : FileSize;
@@ -545,11 +563,11 @@ DecodedBmp DecodeBmp(std::uint64_t FileSize, const BmpSource& Read, long long Ma
     } else {
         const std::size_t needed = UncompressedBytes(picture);
         if (available < needed) {
-            Damaged("the pixel data is truncated");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: the pixel data is truncated"));
         }
         const std::vector<std::uint8_t> data = Read(picture.DataOffset, needed);
         if (data.size() < needed) {
-            Damaged("the pixel data is truncated");
+            Damaged(GameWords("Errors", "Bitmap image is not valid: the pixel data is truncated"));
         }
         DecodeUncompressed(data, picture, colors, result.Pixels);
     }

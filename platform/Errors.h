@@ -4,16 +4,38 @@
 // The game's failures: each is an exception carrying the message that the error box shows.
 // The message is kept exactly as raised; the box adds the closing full stop itself.
 
+#include "platform/GameText.h"
+
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
+
+// The context in which the failures' words are translated.
+inline constexpr const char* ErrorContext = "Errors";
+
+// A failure's words, marked where they are written with GameWords("Errors", ...), with the
+// fillings of their "%1", "%2" and so on.
+inline GameText ErrorText(const char* Words, std::vector<std::string> Fillings = {}) {
+    return GameText(ErrorContext, Words, std::move(Fillings));
+}
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string Message) : message_(std::move(Message)) {}
+    // A message of no words of the game's own (a system's text, say): shown as it is.
+    explicit Exception(std::string Message) : text_({}, std::move(Message), {}) { Compose(); }
+    explicit Exception(const char* Message) : Exception(std::string(Message)) {}
+    // The game's words, which the error box shows in the player's language; Message() and
+    // what() give them as written, filled in.
+    explicit Exception(GameText Text) : text_(std::move(Text)) { Compose(); }
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
+    const GameText& Text() const noexcept { return text_; }
 
 private:
+    void Compose() { message_ = text_.Composed(); }
+
+    GameText text_;
     std::string message_;
 };
 
@@ -52,9 +74,6 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
-
-// Formats a message with one %s (or %d) placeholder, the way every error text of the game does.
-std::string FormatMessage(const std::string& Pattern, const std::string& Argument);
 
 // The error box's text for a failure's message: a full stop is added unless the message
 // already ends in a character whose code is not above the full stop's.

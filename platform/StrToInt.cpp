@@ -88,5 +88,6 @@ std::int32_t StrToInt(const std::string& Text) {
             return *number;
         }
     }
-    throw EConvertError(FormatMessage("'%s' is not a valid integer value", Text));
+    throw EConvertError(
+        ErrorText(GameWords("Errors", "'%1' is not a valid integer value"), {Text}));
 }

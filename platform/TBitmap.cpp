@@ -17,7 +17,9 @@ namespace {
 // Reads only what the picture's headers say it needs, so a file padded far beyond its
 // picture costs no more than the picture.
 DecodedBmp ReadBitmapFile(const std::string& FileName, long long MaxPixels) {
-    const auto fail = [&] { return EFOpenError(FormatMessage("Cannot open file %s", FileName)); };
+    const auto fail = [&] {
+        return EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {FileName}));
+    };
     if (FileName.empty()) {
         throw fail();
     }

@@ -19,7 +19,7 @@
 namespace {
 
 EInOutError SystemError(int Error) {
-    return EInOutError(FormatMessage("I/O error %d", std::to_string(Error)));
+    return EInOutError(ErrorText(GameWords("Errors", "I/O error %1"), {std::to_string(Error)}));
 }
 
 // A missing file and a missing folder give the same system error; the game tells them
@@ -36,16 +36,17 @@ bool FolderExists(const std::string& Path) {
 EInOutError OpenError(int Error, const std::string& Path) {
     switch (Error) {
     case ENOENT:
-        return EInOutError(FolderExists(Path) ? "File not found" : "Invalid filename");
+        return EInOutError(FolderExists(Path) ? ErrorText(GameWords("Errors", "File not found"))
+                                              : ErrorText(GameWords("Errors", "Invalid filename")));
     case ENOTDIR:
-        return EInOutError("Invalid filename");
+        return EInOutError(ErrorText(GameWords("Errors", "Invalid filename")));
     case EMFILE:
     case ENFILE:
-        return EInOutError("Too many open files");
+        return EInOutError(ErrorText(GameWords("Errors", "Too many open files")));
     case EACCES:
     case EPERM:
     case ENXIO: // a socket, or a device with nothing behind it
-        return EInOutError("File access denied");
+        return EInOutError(ErrorText(GameWords("Errors", "File access denied")));
     default:
         return SystemError(Error);
     }
@@ -64,7 +65,7 @@ TextFile::TextFile(const std::string& FileName) {
     const std::string path = ResolveFileName(FileName);
     if (path.find('\0') != std::string::npos) {
         // The system would open the name cut short at the zero: another file.
-        throw EInOutError("Invalid filename");
+        throw EInOutError(ErrorText(GameWords("Errors", "Invalid filename")));
     }
     // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever. The kind of file
     // is taken from the file opened, not looked up beforehand, so nothing can swap it in
@@ -79,7 +80,8 @@ TextFile::TextFile(const std::string& FileName) {
     const int failure = ::fstat(descriptor_, &status) != 0 ? errno : 0;
     if (failure != 0 || !S_ISREG(status.st_mode)) {
         ::close(std::exchange(descriptor_, -1));
-        throw failure != 0 ? SystemError(failure) : EInOutError("File access denied");
+        throw failure != 0 ? SystemError(failure)
+                           : EInOutError(ErrorText(GameWords("Errors", "File access denied")));
     }
 }
 
@@ -121,8 +123,9 @@ bool TextReader::HasByte() {
         // One byte more tells a file of exactly the limit from a longer one.
         if (source_.Read(std::span(buffer_.data(), 1)) != 0) {
             itemLine_ = line_;
-            throw EInOutError("Level file too large: at most " + std::to_string(MaxFileSize) +
-                              " bytes");
+            throw EInOutError(
+                ErrorText(GameWords("Errors", "Level file too large: at most %1 bytes"),
+                          {std::to_string(MaxFileSize)}));
         }
         sourceDone_ = true;
         return false;
@@ -149,8 +152,9 @@ std::string TextReader::ReadLine() {
         }
         if (c != '\r') {
             if (line.size() == MaxLineLength) {
-                throw EInOutError("Level file line too long: at most " +
-                                  std::to_string(MaxLineLength) + " characters");
+                throw EInOutError(ErrorText(
+                    GameWords("Errors", "Level file line too long: at most %1 characters"),
+                    {std::to_string(MaxLineLength)}));
             }
             line.push_back(c);
         }
@@ -218,7 +222,7 @@ void TextReader::ReadIntegerLine(std::span<std::int32_t> Values, std::span<int> 
         const std::optional<std::int32_t> number = ReadNumber();
         if (!number) {
             SkipRestOfLine();
-            throw EInOutError("Invalid numeric input");
+            throw EInOutError(ErrorText(GameWords("Errors", "Invalid numeric input")));
         }
         Values[i] = *number;
         if (i < Lines.size()) {

@@ -110,8 +110,9 @@ std::optional<std::int32_t> Integer(std::string_view Text) {
     return value;
 }
 
-ScoreFileRead Damaged(std::size_t Line, const std::string& What) {
-    return {std::nullopt, "line " + std::to_string(Line) + ": " + What};
+// Words marked with GameWords("ScoreFile", "line %1: ..."), %1 being Line.
+ScoreFileRead Damaged(std::size_t Line, const char* Words) {
+    return {std::nullopt, GameText("ScoreFile", Words, {std::to_string(Line)})};
 }
 
 } // namespace
@@ -131,19 +132,22 @@ std::string FormatScoreFile(const ScoreFile& File) {
 
 ScoreFileRead ParseScoreFile(std::string_view Text) {
     if (Text.size() > MaxScoreFileSize) {
-        return {std::nullopt, "the file is too long"};
+        return {std::nullopt,
+                GameText("ScoreFile", GameWords("ScoreFile", "the file is too long"), {})};
     }
     const std::vector<std::string_view> lines = Split(Text, '\n');
     // The text ends with a line end, so the last part is empty.
     const std::size_t count = lines.size() - 1;
     if (!lines.back().empty()) {
-        return Damaged(lines.size(), "the file is cut short");
+        return Damaged(lines.size(), GameWords("ScoreFile", "line %1: the file is cut short"));
     }
     if (count < 3) {
-        return Damaged(count + 1, "the file is cut short");
+        return Damaged(count + 1, GameWords("ScoreFile", "line %1: the file is cut short"));
     }
     if (lines[0] != Header) {
-        ScoreFileRead read = Damaged(1, "this is not a high-score file of a format known here");
+        ScoreFileRead read =
+            Damaged(1, GameWords("ScoreFile",
+                                 "line %1: this is not a high-score file of a format known here"));
         if (lines[0].starts_with(FormatName)) {
             const std::optional<std::int32_t> version = Integer(lines[0].substr(FormatName.size()));
             read.Newer = version && *version > FormatVersion;
@@ -154,7 +158,7 @@ ScoreFileRead ParseScoreFile(std::string_view Text) {
     const std::vector<std::string_view> folder = Split(lines[1], '\t');
     std::optional<std::string> folderName;
     if (folder.size() != 2 || folder[0] != "folder" || !(folderName = UnescapeFolder(folder[1]))) {
-        return Damaged(2, "no folder of levels");
+        return Damaged(2, GameWords("ScoreFile", "line %1: no folder of levels"));
     }
     file.Folder = *folderName;
 
@@ -162,14 +166,14 @@ ScoreFileRead ParseScoreFile(std::string_view Text) {
     for (std::size_t i = 2; i < last; ++i) {
         const std::vector<std::string_view> fields = Split(lines[i], '\t');
         if (fields.size() != 6 || fields[0] != "entry") {
-            return Damaged(i + 1, "not an entry");
+            return Damaged(i + 1, GameWords("ScoreFile", "line %1: not an entry"));
         }
         ScoreEntry entry;
         const std::optional<std::int32_t> points = Integer(fields[1]);
         const std::optional<std::int32_t> level = Integer(fields[2]);
         const std::optional<std::int32_t> threshold = Integer(fields[3]);
         if (!points || !level || !threshold) {
-            return Damaged(i + 1, "a number is not valid");
+            return Damaged(i + 1, GameWords("ScoreFile", "line %1: a number is not valid"));
         }
         entry.Points = *points;
         entry.Level = *level;
@@ -177,27 +181,31 @@ ScoreFileRead ParseScoreFile(std::string_view Text) {
         entry.Date = std::string(fields[4]);
         entry.Name = std::string(fields[5]);
         if (!IsTableDate(entry.Date)) {
-            return Damaged(i + 1, "the date is not valid");
+            return Damaged(i + 1, GameWords("ScoreFile", "line %1: the date is not valid"));
         }
         if (entry.Name.empty() || CleanName(entry.Name) != entry.Name) {
-            return Damaged(i + 1, "the name is not valid");
+            return Damaged(i + 1, GameWords("ScoreFile", "line %1: the name is not valid"));
         }
         const std::size_t expected = i - 2;
         if (file.Table.Add(std::move(entry)) != expected) {
-            return Damaged(i + 1, "the entries are out of order or too many");
+            return Damaged(
+                i + 1, GameWords("ScoreFile", "line %1: the entries are out of order or too many"));
         }
     }
 
     const std::vector<std::string_view> check = Split(lines[last], '\t');
     if (check.size() != 3 || check[0] != "check") {
-        return Damaged(last + 1, "the file is cut short");
+        return Damaged(last + 1, GameWords("ScoreFile", "line %1: the file is cut short"));
     }
     const std::size_t checked = Text.size() - lines[last].size() - 1;
     if (Integer(check[1]) != static_cast<std::int32_t>(file.Table.Entries().size())) {
-        return Damaged(last + 1, "the number of entries does not match");
+        return Damaged(last + 1,
+                       GameWords("ScoreFile", "line %1: the number of entries does not match"));
     }
     if (check[2] != HexOf(Fnv1a(Text.substr(0, checked)))) {
-        return Damaged(last + 1, "the check does not match: the file has been changed");
+        return Damaged(
+            last + 1,
+            GameWords("ScoreFile", "line %1: the check does not match: the file has been changed"));
     }
     return {std::move(file), {}};
 }

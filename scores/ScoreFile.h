@@ -15,6 +15,7 @@
 // before it, so that a file cut short or changed in any byte reads as damaged. A file is read
 // only if it is exactly what FormatScoreFile writes for some table.
 
+#include "platform/GameText.h"
 #include "scores/HighScoreTable.h"
 
 #include <cstddef>
@@ -34,7 +35,7 @@ std::string FormatScoreFile(const ScoreFile& File);
 
 struct ScoreFileRead {
     std::optional<ScoreFile> File; // none when the text is damaged
-    std::string Damage;            // what is wrong, with the line, when it is
+    GameText Damage;               // what is wrong, with the line, when it is
     // The first line names a later version of the format: a newer game's table, which this
     // one can neither read nor replace.
     bool Newer = false;

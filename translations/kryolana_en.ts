@@ -91,6 +91,209 @@ kryolana --edit FILE edits one.</translation>
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unknown failure</translation>
+    </message>
+    <message>
+        <source>Too many sprites in the level file: at most %1 of a kind</source>
+        <translation>Too many sprites in the level file: at most %1 of a kind</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder, pipe or device: save the level under another name.</source>
+        <translation>%1 is not a file but a folder, pipe or device: save the level under another name.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: save your level under another name.</source>
+        <translation>%1 belongs to another user: save your level under another name.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: save your level under another name.</source>
+        <translation>%1 is read-only: save your level under another name.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: %2.</source>
+        <translation>Cannot make the level set %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: the game&apos;s own files in %2 cannot be read: %3.</source>
+        <translation>Cannot make the level set %1: the game&apos;s own files in %2 cannot be read: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: %2: %3.</source>
+        <translation>Cannot make the level set %1: %2: %3.</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 enemies.</source>
+        <translation>A level holds at most %1 enemies.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, so the editor does not write over it.</source>
+        <translation>%1 could not be read, so the editor does not write over it.</translation>
+    </message>
+    <message>
+        <source>The level cannot be saved: %1.</source>
+        <translation>The level cannot be saved: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own levels: save your level under another name, in a level set of your own.</source>
+        <translation>%1 is one of the game&apos;s own levels: save your level under another name, in a level set of your own.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since the editor read or saved it. Saving would replace those changes with this level.</source>
+        <translation>%1 was changed on disk since the editor read or saved it. Saving would replace those changes with this level.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since the editor was opened. Saving would replace those changes with this level.</source>
+        <translation>%1 was changed on disk since the editor was opened. Saving would replace those changes with this level.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s pictures are too large: at most %1 pixels in all</source>
+        <translation>The level&apos;s pictures are too large: at most %1 pixels in all</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unknown header size %1</source>
+        <translation>Bitmap image is not valid: unknown header size %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unsupported compression %1</source>
+        <translation>Bitmap image is not valid: unsupported compression %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the width is %1</source>
+        <translation>Bitmap image is not valid: the width is %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the height is 0</source>
+        <translation>Bitmap image is not valid: the height is 0</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the picture is too large (%1 by %2 pixels)</source>
+        <translation>Bitmap image is not valid: the picture is too large (%1 by %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unsupported bit count %1</source>
+        <translation>Bitmap image is not valid: unsupported bit count %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the compression does not suit %1 bits per pixel</source>
+        <translation>Bitmap image is not valid: the compression does not suit %1 bits per pixel</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask is empty</source>
+        <translation>Bitmap image is not valid: a colour mask is empty</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask is not contiguous</source>
+        <translation>Bitmap image is not valid: a colour mask is not contiguous</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask lies outside the pixel</source>
+        <translation>Bitmap image is not valid: a colour mask lies outside the pixel</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the colour masks overlap</source>
+        <translation>Bitmap image is not valid: the colour masks overlap</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the colour masks are truncated</source>
+        <translation>Bitmap image is not valid: the colour masks are truncated</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the header is truncated</source>
+        <translation>Bitmap image is not valid: the header is truncated</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a compressed picture cannot be top-down</source>
+        <translation>Bitmap image is not valid: a compressed picture cannot be top-down</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data offset points into the header</source>
+        <translation>Bitmap image is not valid: the pixel data offset points into the header</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data offset is past the end of the file</source>
+        <translation>Bitmap image is not valid: the pixel data offset is past the end of the file</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data is truncated</source>
+        <translation>Bitmap image is not valid: the pixel data is truncated</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data runs on without drawing</source>
+        <translation>Bitmap image is not valid: the pixel data runs on without drawing</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a run goes outside the picture</source>
+        <translation>Bitmap image is not valid: a run goes outside the picture</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a delta goes outside the picture</source>
+        <translation>Bitmap image is not valid: a delta goes outside the picture</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Stream read error</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Invalid filename</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Level file too large: at most %1 bytes</source>
+        <translation>Level file too large: at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>Level file line too long: at most %1 characters</source>
+        <translation>Level file line too long: at most %1 characters</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Invalid numeric input</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Not enough timers available</translation>
+    </message>
+</context>
+<context>
     <name>GameFlow</name>
     <message>
         <source>Level %1</source>
@@ -149,6 +352,17 @@ Final score: %1</translation>
 Final score: %1</source>
         <translation>Practice, not in the high scores: the extra-life threshold was not a number above 0.
 Final score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameSettings</name>
+    <message>
+        <source>%1 is a link, so the game reads it but writes nothing over it; the settings last for this run only</source>
+        <translation>%1 is a link, so the game reads it but writes nothing over it; the settings last for this run only</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of settings, so the game leaves it as it is; the settings last for this run only</source>
+        <translation>%1 is not a file of settings, so the game leaves it as it is; the settings last for this run only</translation>
     </message>
 </context>
 <context>
@@ -738,6 +952,53 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>Discard</source>
         <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the file is too long</source>
+        <translation>the file is too long</translation>
+    </message>
+    <message>
+        <source>line %1: the file is cut short</source>
+        <translation>line %1: the file is cut short</translation>
+    </message>
+    <message>
+        <source>line %1: this is not a high-score file of a format known here</source>
+        <translation>line %1: this is not a high-score file of a format known here</translation>
+    </message>
+    <message>
+        <source>line %1: no folder of levels</source>
+        <translation>line %1: no folder of levels</translation>
+    </message>
+    <message>
+        <source>line %1: not an entry</source>
+        <translation>line %1: not an entry</translation>
+    </message>
+    <message>
+        <source>line %1: a number is not valid</source>
+        <translation>line %1: a number is not valid</translation>
+    </message>
+    <message>
+        <source>line %1: the date is not valid</source>
+        <translation>line %1: the date is not valid</translation>
+    </message>
+    <message>
+        <source>line %1: the name is not valid</source>
+        <translation>line %1: the name is not valid</translation>
+    </message>
+    <message>
+        <source>line %1: the entries are out of order or too many</source>
+        <translation>line %1: the entries are out of order or too many</translation>
+    </message>
+    <message>
+        <source>line %1: the number of entries does not match</source>
+        <translation>line %1: the number of entries does not match</translation>
+    </message>
+    <message>
+        <source>line %1: the check does not match: the file has been changed</source>
+        <translation>line %1: the check does not match: the file has been changed</translation>
     </message>
 </context>
 <context>

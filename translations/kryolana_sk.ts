@@ -91,6 +91,209 @@ kryolana --edit SÚBOR jeden upraví.</translation>
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Neznáma chyba</translation>
+    </message>
+    <message>
+        <source>Too many sprites in the level file: at most %1 of a kind</source>
+        <translation>Súbor levelu má priveľa postavičiek: najviac %1 jedného druhu</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Hodnota je mimo povoleného rozsahu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Súbor %1 sa nedá zapísať: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder, pipe or device: save the level under another name.</source>
+        <translation>%1 nie je súbor, ale priečinok, rúra alebo zariadenie: uložte level pod iným názvom.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: save your level under another name.</source>
+        <translation>%1 patrí inému používateľovi: uložte svoj level pod iným názvom.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: save your level under another name.</source>
+        <translation>%1 je iba na čítanie: uložte svoj level pod iným názvom.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: %2.</source>
+        <translation>Sadu levelov %1 sa nedá vytvoriť: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: the game&apos;s own files in %2 cannot be read: %3.</source>
+        <translation>Sadu levelov %1 sa nedá vytvoriť: vlastné súbory hry v %2 sa nedajú prečítať: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot make the level set %1: %2: %3.</source>
+        <translation>Sadu levelov %1 sa nedá vytvoriť: %2: %3.</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 enemies.</source>
+        <translation>Level môže mať najviac %1 nepriateľov.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, so the editor does not write over it.</source>
+        <translation>%1 sa nepodarilo prečítať, preto ho editor neprepíše.</translation>
+    </message>
+    <message>
+        <source>The level cannot be saved: %1.</source>
+        <translation>Level sa nedá uložiť: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own levels: save your level under another name, in a level set of your own.</source>
+        <translation>%1 je jeden z vlastných levelov hry: uložte svoj level pod iným názvom, do vlastnej sady levelov.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since the editor read or saved it. Saving would replace those changes with this level.</source>
+        <translation>%1 sa na disku zmenil, odkedy ho editor prečítal alebo uložil. Uložením by ste tieto zmeny nahradili týmto levelom.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since the editor was opened. Saving would replace those changes with this level.</source>
+        <translation>%1 sa na disku zmenil, odkedy bol editor otvorený. Uložením by ste tieto zmeny nahradili týmto levelom.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s pictures are too large: at most %1 pixels in all</source>
+        <translation>Obrázky levelu sú priveľké: spolu najviac %1 pixelov</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Súbor %1 sa nedá otvoriť</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unknown header size %1</source>
+        <translation>Obrázok BMP nie je platný: neznáma veľkosť hlavičky %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unsupported compression %1</source>
+        <translation>Obrázok BMP nie je platný: nepodporovaná kompresia %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the width is %1</source>
+        <translation>Obrázok BMP nie je platný: šírka je %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the height is 0</source>
+        <translation>Obrázok BMP nie je platný: výška je 0</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the picture is too large (%1 by %2 pixels)</source>
+        <translation>Obrázok BMP nie je platný: obrázok je priveľký (%1 × %2 pixelov)</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: unsupported bit count %1</source>
+        <translation>Obrázok BMP nie je platný: nepodporovaný počet bitov na pixel %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the compression does not suit %1 bits per pixel</source>
+        <translation>Obrázok BMP nie je platný: kompresia sa nehodí k %1 bitom na pixel</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask is empty</source>
+        <translation>Obrázok BMP nie je platný: farebná maska je prázdna</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask is not contiguous</source>
+        <translation>Obrázok BMP nie je platný: farebná maska nie je súvislá</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a colour mask lies outside the pixel</source>
+        <translation>Obrázok BMP nie je platný: farebná maska siaha mimo pixela</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the colour masks overlap</source>
+        <translation>Obrázok BMP nie je platný: farebné masky sa prekrývajú</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the colour masks are truncated</source>
+        <translation>Obrázok BMP nie je platný: farebné masky sú useknuté</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the header is truncated</source>
+        <translation>Obrázok BMP nie je platný: hlavička je useknutá</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a compressed picture cannot be top-down</source>
+        <translation>Obrázok BMP nie je platný: komprimovaný obrázok nemôže byť uložený zhora nadol</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data offset points into the header</source>
+        <translation>Obrázok BMP nie je platný: začiatok obrazových údajov ukazuje do hlavičky</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data offset is past the end of the file</source>
+        <translation>Obrázok BMP nie je platný: začiatok obrazových údajov je za koncom súboru</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data is truncated</source>
+        <translation>Obrázok BMP nie je platný: obrazové údaje sú useknuté</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: the pixel data runs on without drawing</source>
+        <translation>Obrázok BMP nie je platný: obrazové údaje pokračujú bez kreslenia</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a run goes outside the picture</source>
+        <translation>Obrázok BMP nie je platný: úsek siaha mimo obrázka</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: a delta goes outside the picture</source>
+        <translation>Obrázok BMP nie je platný: posun siaha mimo obrázka</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Chyba pri čítaní údajov</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obrázok BMP nie je platný</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie je platné celé číslo</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Chyba vstupu alebo výstupu %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Neplatný názov súboru</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Priveľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Prístup k súboru bol odmietnutý</translation>
+    </message>
+    <message>
+        <source>Level file too large: at most %1 bytes</source>
+        <translation>Súbor levelu je priveľký: najviac %1 bajtov</translation>
+    </message>
+    <message>
+        <source>Level file line too long: at most %1 characters</source>
+        <translation>Riadok súboru levelu je pridlhý: najviac %1 znakov</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Neplatné číslo</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Nie je k dispozícii dosť časovačov</translation>
+    </message>
+</context>
+<context>
     <name>GameFlow</name>
     <message>
         <source>Kryolana</source>
@@ -149,6 +352,17 @@ Konečné skóre: %1</translation>
 Final score: %1</source>
         <translation>Tréning, do najlepších skóre nejde: hranica pre život navyše nebola číslo väčšie ako 0.
 Konečné skóre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameSettings</name>
+    <message>
+        <source>%1 is a link, so the game reads it but writes nothing over it; the settings last for this run only</source>
+        <translation>%1 je odkaz, preto ho hra číta, ale nič doň nezapisuje; nastavenia platia len do konca tohto spustenia</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of settings, so the game leaves it as it is; the settings last for this run only</source>
+        <translation>%1 nie je súbor nastavení, preto ho hra necháva tak; nastavenia platia len do konca tohto spustenia</translation>
     </message>
 </context>
 <context>
@@ -738,6 +952,53 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>Discard</source>
         <translation>Zahodiť</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the file is too long</source>
+        <translation>súbor je pridlhý</translation>
+    </message>
+    <message>
+        <source>line %1: the file is cut short</source>
+        <translation>riadok %1: súbor je useknutý</translation>
+    </message>
+    <message>
+        <source>line %1: this is not a high-score file of a format known here</source>
+        <translation>riadok %1: toto nie je súbor najlepších skóre v známom formáte</translation>
+    </message>
+    <message>
+        <source>line %1: no folder of levels</source>
+        <translation>riadok %1: chýba priečinok levelov</translation>
+    </message>
+    <message>
+        <source>line %1: not an entry</source>
+        <translation>riadok %1: toto nie je záznam</translation>
+    </message>
+    <message>
+        <source>line %1: a number is not valid</source>
+        <translation>riadok %1: číslo nie je platné</translation>
+    </message>
+    <message>
+        <source>line %1: the date is not valid</source>
+        <translation>riadok %1: dátum nie je platný</translation>
+    </message>
+    <message>
+        <source>line %1: the name is not valid</source>
+        <translation>riadok %1: meno nie je platné</translation>
+    </message>
+    <message>
+        <source>line %1: the entries are out of order or too many</source>
+        <translation>riadok %1: záznamy nie sú v poradí alebo ich je priveľa</translation>
+    </message>
+    <message>
+        <source>line %1: the number of entries does not match</source>
+        <translation>riadok %1: počet záznamov nesedí</translation>
+    </message>
+    <message>
+        <source>line %1: the check does not match: the file has been changed</source>
+        <translation>riadok %1: kontrolný súčet nesedí: súbor bol zmenený</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "scores/HighScoreTable.h"
 #include "ui/UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +44,15 @@ GameSettings::GameSettings(const QString& File) {
         file_ = std::make_unique<QSettings>(File, QSettings::IniFormat);
         return;
     }
-    const std::string why = info.isSymLink() && readable
-                                ? "is a link, so the game reads it but writes nothing over it"
-                                : "is not a file of settings, so the game leaves it as it is";
-    std::cerr << "kryolana: " << QFile::encodeName(File).toStdString() << " " << why
-              << "; the settings last for this run only\n";
+    const QString note =
+        info.isSymLink() && readable
+            ? QCoreApplication::translate("GameSettings",
+                                          "%1 is a link, so the game reads it but writes nothing "
+                                          "over it; the settings last for this run only")
+            : QCoreApplication::translate("GameSettings",
+                                          "%1 is not a file of settings, so the game leaves it as "
+                                          "it is; the settings last for this run only");
+    std::cerr << "kryolana: " << note.arg(File).toLocal8Bit().toStdString() << "\n";
 }
 
 QString GameSettings::UserFile() {

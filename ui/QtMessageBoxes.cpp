@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtMessageBoxes.h"
 
+#include "platform/Errors.h"
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
@@ -133,6 +134,8 @@ void QtMessageBoxes::Message(const GameText& Text) {
     ShowBox(QMessageBox::NoIcon, FlowText(Text), nullptr);
 }
 
-void QtMessageBoxes::Error(const std::string& Text) {
-    ShowBox(QMessageBox::Critical, DisplayText(Text), keepClear_);
+void QtMessageBoxes::Error(const GameText& Text) {
+    // The full stop follows the words as the player reads them, which may end otherwise.
+    ShowBox(QMessageBox::Critical,
+            DisplayText(ErrorBoxText(FlowText(Text).toLocal8Bit().toStdString())), keepClear_);
 }

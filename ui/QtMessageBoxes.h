@@ -20,14 +20,14 @@
 // box is closed, where the next move would fail again. It goes below the field, else beside or
 // above it, wherever it fits on the screen.
 //
-// A message shows the game's words in the player's language; an error box shows its text as
+// Both show the game's words in the player's language; an error box shows its text as
 // DisplayText gives it, so that a text of any length opens at once and fits on the screen with
 // its button.
 class QtMessageBoxes : public ModalBoxes {
 public:
     explicit QtMessageBoxes(const QWidget* KeepClear = nullptr) : keepClear_(KeepClear) {}
     void Message(const GameText& Text) override;
-    void Error(const std::string& Text) override;
+    void Error(const GameText& Text) override;
 
 private:
     QPointer<const QWidget> keepClear_;

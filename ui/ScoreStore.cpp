@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/TextReader.h"
 #include "scores/ScoreFile.h"
+#include "ui/Translation.h"
 #include "ui/UserFolders.h"
 
 #include <QCoreApplication>
@@ -80,14 +81,14 @@ ScoreStore::Loaded ScoreStore::Load() const {
         }
         file.Close();
     } catch (const Exception& error) {
-        return {{}, QString::fromStdString(error.Message())};
+        return {{}, FailureText(error)};
     }
     ScoreFileRead read = ParseScoreFile(text);
     if (read.Newer) {
         return {{}, {}, true};
     }
     if (!read.File) {
-        return {{}, QString::fromStdString(read.Damage)};
+        return {{}, FlowText(read.Damage)};
     }
     if (read.File->Folder != Bytes(folder_)) {
         return {{},

@@ -39,7 +39,7 @@ void TTimer::Run(int FirstPeriod) {
     // Precise, so that the game ticks evenly rather than in bunches the system finds handy.
     id_ = startTimer(FirstPeriod, Qt::PreciseTimer);
     if (id_ == 0) {
-        throw Exception("Not enough timers available");
+        throw Exception(ErrorText(GameWords("Errors", "Not enough timers available")));
     }
     period_ = FirstPeriod;
     periodStarted_.start();

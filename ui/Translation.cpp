@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Translation.h"
 
+#include "platform/Errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -74,4 +76,11 @@ QString FlowText(const GameText& Text) {
     const std::string words =
         QCoreApplication::translate(Text.Context.c_str(), Text.Template.c_str()).toStdString();
     return QString::fromLocal8Bit(GameText::Filled(words, Text.Arguments));
+}
+
+QString FailureText(const std::exception& Failure) {
+    if (const auto* own = dynamic_cast<const Exception*>(&Failure)) {
+        return FlowText(own->Text());
+    }
+    return QString::fromLocal8Bit(Failure.what());
 }

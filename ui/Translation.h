@@ -11,8 +11,9 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include "engine/GameText.h"
+#include "platform/GameText.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,3 +41,7 @@ bool InstallTranslator(QCoreApplication& App, const QLocale& Locale = QLocale())
 // A text of the game's engine as the player reads it: its words translated in its context,
 // with its arguments in place of their "%1", "%2" and so on.
 QString FlowText(const GameText& Text);
+
+// A failure as the player reads it: the game's own (an Exception) in their language, any
+// other as its text says.
+QString FailureText(const std::exception& Failure);

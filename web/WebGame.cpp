@@ -9,6 +9,7 @@
 // the flow posted for after it and by painting what changed on the field.
 
 #include "engine/GameFlow.h"
+#include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
 #include "scores/ScoreFile.h"
@@ -120,7 +121,7 @@ public:
             return {};
         }
         const ScoreFileRead read = ParseScoreFile(text);
-        std::string damage = read.Damage;
+        std::string damage = read.Damage.Composed();
         if (read.File && read.File->Folder != Folder) {
             damage = "it belongs to the levels in " + read.File->Folder;
         }
@@ -253,7 +254,7 @@ public:
     void UseLevels(const std::string& Folder) {
         Handle([&] {
             if (chdir(Folder.c_str()) != 0) {
-                Error("Cannot open folder " + Folder, [] {});
+                Error(GameText("Cannot open folder " + Folder), [] {});
                 return;
             }
             scores_.Folder = Folder;
@@ -314,8 +315,9 @@ public:
     void Message(const GameText& Words, std::function<void()> Closed) override {
         Page().call<void>("box", false, Text(Words), Hold(std::move(Closed)));
     }
-    void Error(const std::string& Words, std::function<void()> Closed) override {
-        Page().call<void>("box", true, Text(GameText(Words)), Hold(std::move(Closed)));
+    void Error(const GameText& Words, std::function<void()> Closed) override {
+        Page().call<void>("box", true, Text(GameText(ErrorBoxText(Words.Composed()))),
+                          Hold(std::move(Closed)));
     }
 
     // SoundCues

@@ -232,7 +232,7 @@ TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
         << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
     EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
-    EXPECT_THROW(editor.Save(), std::runtime_error);
+    EXPECT_THROW(editor.Save(), Exception);
     EXPECT_EQ(Bytes("level1.txt"), text);
 
     LevelEditor folder("nowhere/level1.txt");
@@ -249,7 +249,7 @@ TEST(LevelEditor, FailedSaveAsKeepsTheFileAndTheChanges) {
     try {
         editor.SaveAs("nowhere/level2.txt");
         FAIL() << "saved into a folder that does not exist";
-    } catch (const std::runtime_error& error) {
+    } catch (const Exception& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot write nowhere/level2.txt: No such file or directory");
     }

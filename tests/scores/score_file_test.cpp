@@ -46,7 +46,7 @@ TEST(ScoreFileFormat, WritesTheDocumentedText) {
 
 TEST(ScoreFileFormat, ReadsBackWhatItWrites) {
     const ScoreFileRead read = ParseScoreFile(TwoEntries);
-    ASSERT_TRUE(read.File) << read.Damage;
+    ASSERT_TRUE(read.File) << read.Damage.Composed();
     EXPECT_EQ(read.File->Folder, TwoEntryFile().Folder);
     EXPECT_EQ(read.File->Table.Entries(), TwoEntryFile().Table.Entries());
 
@@ -56,7 +56,7 @@ TEST(ScoreFileFormat, ReadsBackWhatItWrites) {
         full.Table.Add({"n" + std::to_string(i), i, i, i, "2026-02-03"});
     }
     const ScoreFileRead again = ParseScoreFile(FormatScoreFile(full));
-    ASSERT_TRUE(again.File) << again.Damage;
+    ASSERT_TRUE(again.File) << again.Damage.Composed();
     EXPECT_EQ(again.File->Folder, full.Folder);
     EXPECT_EQ(again.File->Table.Entries(), full.Table.Entries());
 }
@@ -65,7 +65,7 @@ TEST(ScoreFileDamage, AFileCutShortAnywhereIsDamaged) {
     for (std::size_t length = 0; length < TwoEntries.size(); ++length) {
         const ScoreFileRead read = ParseScoreFile(TwoEntries.substr(0, length));
         EXPECT_FALSE(read.File) << "cut to " << length << " bytes";
-        EXPECT_FALSE(read.Damage.empty());
+        EXPECT_FALSE(read.Damage.Template.empty());
     }
 }
 
@@ -141,7 +141,7 @@ TEST(ScoreFileDamage, AnotherVersionOrAnEndlessFileIsNotRead) {
 TEST(ScoreFileDamage, TheDamageNamesItsLine) {
     const ScoreFileRead read = ParseScoreFile(
         Checked("Kryolana high scores 1\nfolder\t/levels\n" + Line("10") + Line("20"), 2));
-    EXPECT_EQ(read.Damage, "line 4: the entries are out of order or too many");
+    EXPECT_EQ(read.Damage.Composed(), "line 4: the entries are out of order or too many");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // the caller moves on by hand.
 
 #include "engine/GameFlow.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,8 +41,9 @@ public:
     void Message(const GameText& Text, std::function<void()> Closed) override {
         Open({false, Text.Composed()}, std::move(Closed));
     }
-    void Error(const std::string& Text, std::function<void()> Closed) override {
-        Open({true, Text}, std::move(Closed));
+    // The error box's text as the game's words show it.
+    void Error(const GameText& Text, std::function<void()> Closed) override {
+        Open({true, ErrorBoxText(Text.Composed())}, std::move(Closed));
     }
 
     // Closes the box open at Index among those held open (in the order they opened).

@@ -73,7 +73,7 @@ OpenBox ShowRealError(const QWidget* Field, const std::string& Text) {
                 box->windowModality()};
         box->accept();
     });
-    QtMessageBoxes(Field).Error(Text);
+    QtMessageBoxes(Field).Error(GameText({}, Text, {}));
     return seen;
 }
 

@@ -80,7 +80,7 @@ TEST_F(ScoreStoreTest, ATableIsKeptForTheNextGameInAFileThatNamesItsFolder) {
     EXPECT_EQ(file.parent_path(), data);
     EXPECT_TRUE(file.filename().string().starts_with("scores-"));
     const ScoreFileRead read = ParseScoreFile(TempDir::Read(file).value_or(""));
-    ASSERT_TRUE(read.File) << read.Damage;
+    ASSERT_TRUE(read.File) << read.Damage.Composed();
     EXPECT_EQ(read.File->Folder, fs::canonical(levels).string());
     EXPECT_TRUE(first.TakeNote().isEmpty());
 }

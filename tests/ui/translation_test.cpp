@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/LevelEditor.h"
+#include "platform/StrToInt.h"
+#include "platform/TBitmap.h"
+#include "platform/TextReader.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/NameDialog.h"
+#include "ui/QtMessageBoxes.h"
 #include "ui/ScoreTableDialog.h"
 #include "ui/Translation.h"
 #include "ui/editor/LevelEditorWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -16,15 +22,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -254,5 +266,82 @@ TEST(TranslatedEditor, IsSlovakForASlovakReaderCheckAndAll) {
     EXPECT_EQ(window.findingsList->item(0)->text(),
               QStringLiteral("Riadok 1: upozornenie: pozadie má 40 na 40 pixelov, nie 400 na 400"));
 }
+
+// The failures a player or an author meets most, each raised where the game raises it, and
+// their error box as it reads: in Slovak for a Slovak reader, and for an English reader or with
+// no translation at all exactly as the game always said it.
+struct FailureCase {
+    const char* Name;
+    std::function<void()> Raise; // in a folder of its own
+    const char* English;
+    const char* Slovak;
+};
+
+void PrintTo(const FailureCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const FailureCase FailureCases[] = {
+    {"ABadNumber", [] { static_cast<void>(StrToInt("abc")); },
+     "'abc' is not a valid integer value.", "'abc' nie je platné celé číslo."},
+    {"AMissingFile", [] { TextFile("level7.txt"); }, "File not found.", "Súbor sa nenašiel."},
+    {"AMissingPicture", [] { TBitmap().LoadFromFile("cas3.bmp"); }, "Cannot open file cas3.bmp.",
+     "Súbor cas3.bmp sa nedá otvoriť."},
+    {"ABrokenPicture",
+     [] {
+         std::string bytes = SolidBmp24(4, 4, 0x204080);
+         bytes.replace(22, 4, std::string(4, '\0')); // the height
+         TempDir::Write("ice.bmp", bytes);
+         TBitmap().LoadFromFile("ice.bmp");
+     },
+     "Bitmap image is not valid: the height is 0.", "Obrázok BMP nie je platný: výška je 0."},
+    {"ARefusedSave",
+     [] {
+         LevelText{"field.bmp", 0, {}}.Write("level1.txt");
+         ASSERT_EQ(chmod("level1.txt", 0444), 0);
+         LevelEditor editor("level1.txt");
+         editor.SetFoodCount(3);
+         editor.Save();
+     },
+     "level1.txt is read-only: save your level under another name.",
+     "level1.txt je iba na čítanie: uložte svoj level pod iným názvom."},
+};
+
+// The text of the real error box for Failure.
+QString ErrorBoxOf(const Exception& Failure) {
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
+    });
+    QtMessageBoxes().Error(Failure.Text());
+    return text;
+}
+
+class TranslatedFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(TranslatedFailure, ReadsInTheReadersLanguage) {
+    TempDir dir;
+    std::optional<Exception> failure;
+    try {
+        GetParam().Raise();
+    } catch (const Exception& raised) {
+        failure = raised;
+    }
+    ASSERT_TRUE(failure) << "nothing failed";
+    const QString english = QString::fromUtf8(GetParam().English);
+    EXPECT_EQ(ErrorBoxOf(*failure), english) << "with no translation";
+    {
+        const Language language("en_US");
+        EXPECT_EQ(ErrorBoxOf(*failure), english);
+    }
+    const Language language("sk_SK");
+    EXPECT_EQ(ErrorBoxOf(*failure), QString::fromUtf8(GetParam().Slovak));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, TranslatedFailure, ::testing::ValuesIn(FailureCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

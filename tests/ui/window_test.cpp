@@ -388,7 +388,7 @@ TEST(QtBoxes, ShowTheArrowWhileOpenAndThePreviousPointerAfter) {
         whileOpen = QGuiApplication::overrideCursor()->shape();
         box->accept();
     });
-    QtMessageBoxes().Error("File not found.");
+    QtMessageBoxes().Error(GameText({}, "File not found", {}));
     EXPECT_EQ(caption, "Kryolana");
     EXPECT_EQ(text, "File not found.");
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -4,6 +4,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/LevelEditor.h"
+#include "ui/Translation.h"
 
 #include <QColor>
 #include <QFont>
@@ -214,7 +215,7 @@ void EditorField::mousePressEvent(QMouseEvent* Event) {
         emit Edited();
     } catch (const std::exception& error) {
         Finish();
-        emit Refused(QString::fromLocal8Bit(error.what()));
+        emit Refused(FailureText(error));
     }
 }
 
@@ -237,7 +238,7 @@ void EditorField::mouseMoveEvent(QMouseEvent* Event) {
         emit Edited();
     } catch (const std::exception& error) {
         Finish();
-        emit Refused(QString::fromLocal8Bit(error.what()));
+        emit Refused(FailureText(error));
     }
 }
 

@@ -290,7 +290,7 @@ void LevelEditorWindow::ImportPicture() {
         LoadPicture("", from.string());
     } catch (const Exception& failure) {
         ShowError(tr("%1 is not a picture the game can show: %2")
-                      .arg(FileNameText(from.filename().string()), Shown(failure.Message())));
+                      .arg(FileNameText(from.filename().string()), FailureText(failure)));
         return;
     }
     std::error_code error;
@@ -319,7 +319,7 @@ template <typename Step> void LevelEditorWindow::Guarded(Step&& Handler) {
         TakeTyping();
         Handler();
     } catch (const std::exception& failure) {
-        ShowError(Shown(failure.what()));
+        ShowError(FailureText(failure));
     }
 }
 
@@ -369,7 +369,7 @@ void LevelEditorWindow::Connect() {
             preview_->Tick();
         } catch (const std::exception& failure) {
             playButton->setChecked(false);
-            ShowError(Shown(failure.what()));
+            ShowError(FailureText(failure));
         }
     });
 
@@ -655,10 +655,10 @@ bool LevelEditorWindow::Save() {
             editor_.Save();
         } catch (const SaveRefused& refusal) {
             if (refusal.Why != SaveRefused::Reason::Changed) {
-                copy = Confirm(Shown(refusal.what()), tr("Save &As..."));
+                copy = Confirm(FailureText(refusal), tr("Save &As..."));
                 return;
             }
-            if (!Confirm(Shown(refusal.what()), tr("&Replace"))) {
+            if (!Confirm(FailureText(refusal), tr("&Replace"))) {
                 return;
             }
             editor_.Save(LevelEditor::OnDiskChanges::Overwrite);
