@@ -372,12 +372,36 @@ Final score: %1</translation>
         <translation>Kryolana Help</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through.%1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through.%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</source>
+        <translation> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1144,89 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>Sound</source>
         <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>&lt;p&gt;Some browsers keep Ctrl+N for a new window of their own: the New Game button does the same.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Some browsers keep Ctrl+N for a new window of their own: the New Game button does the same.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sound&lt;/h3&gt;&lt;p&gt;A browser lets a page play sound only once you have clicked on it or pressed a key: the cues before that, such as the intro&apos;s, are not heard.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sound&lt;/h3&gt;&lt;p&gt;A browser lets a page play sound only once you have clicked on it or pressed a key: the cues before that, such as the intro&apos;s, are not heard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This browser keeps the table, the sound switch and your name for your next visit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This browser keeps the table, the sound switch and your name for your next visit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Levels:</translation>
+    </message>
+    <message>
+        <source>Levels played</source>
+        <translation>Levels played</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>the game&apos;s own</translation>
+    </message>
+    <message>
+        <source>Play a folder of your own...</source>
+        <translation>Play a folder of your own...</translation>
+    </message>
+    <message>
+        <source>or drop a folder of levels on the page.</source>
+        <translation>or drop a folder of levels on the page.</translation>
+    </message>
+    <message>
+        <source>Next levels</source>
+        <translation>Next levels</translation>
+    </message>
+    <message>
+        <source>Level number</source>
+        <translation>Level number</translation>
+    </message>
+    <message>
+        <source>Playing field</source>
+        <translation>Playing field</translation>
+    </message>
+    <message>
+        <source>Kryolana has ended: reload the page to play again.</source>
+        <translation>Kryolana has ended: reload the page to play again.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than %2 files: it is not a folder of levels.</source>
+        <translation>The folder %1 holds more than %2 files: it is not a folder of levels.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a level or a picture (%2 bytes).</source>
+        <translation>The file %1 is too big for a level or a picture (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is too big for a folder of levels.</source>
+        <translation>The folder %1 is too big for a folder of levels.</translation>
+    </message>
+    <message>
+        <source>The browser keeps no more data for this page: the folder %1 is played now but not kept for your next visit.</source>
+        <translation>The browser keeps no more data for this page: the folder %1 is played now but not kept for your next visit.</translation>
+    </message>
+    <message>
+        <source>Drop a folder of levels on the page to play it.</source>
+        <translation>Drop a folder of levels on the page to play it.</translation>
+    </message>
+    <message>
+        <source>the browser keeps no more data for this page.</source>
+        <translation>the browser keeps no more data for this page.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Cannot open folder %1</translation>
     </message>
 </context>
 </TS>

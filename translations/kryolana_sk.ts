@@ -372,12 +372,36 @@ Konečné skóre: %1</translation>
         <translation>Pomocník hry Kryolana</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through. &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Cieľ hry&lt;/h3&gt;&lt;p&gt;Tvoja postavička sleduje myš po hracej ploche. Zjedz všetko jedlo, za ktoré dostaneš body, a vyhýbaj sa nepriateľom: zásah ťa stojí život a ešte sekundu po ňom ťa nič nezasiahne. Každý level sa začína trojsekundovým odpočítavaním. Vždy, keď tvoje body dosiahnu číslo v poli Obtiažnosť, toto číslo sa z nich odpočíta a dostaneš život navyše. Keď level vyčistíš, začne sa ďalší.&lt;/p&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hra od levelu 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaviť hru a pokračovať&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zapnúť alebo vypnúť zvuk&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tento pomocník&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;P a M fungujú všade okrem poľa s poznámkami (memo), kde sa píšu. Tlačidlo vedľa poľa s číslom levelu spustí level s týmto číslom, na tréning.&lt;/p&gt;&lt;h3&gt;Pauza&lt;/h3&gt;&lt;p&gt;Hra sa pozastaví, keď stlačíš P alebo Pause alebo sa prepneš do iného okna: plocha zastane a ukáže oznam. Pokračuješ ďalším stlačením P alebo Pause, alebo kliknutím na plochu.&lt;/p&gt;&lt;h3&gt;Najlepšie skóre&lt;/h3&gt;&lt;p&gt;Hra začatá tlačidlom Nová hra a dohraná do konca, stratou posledného života alebo prejdením posledného levelu, sa dostane medzi desať najlepších hier svojich levelov, ak má dosť bodov.&lt;/p&gt;&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;&lt;p&gt;Level je textový súbor &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; je úvod, &lt;tt&gt;level1.txt&lt;/tt&gt; prvý level a hra pokračuje ďalším číslom, kým nejaké je. Jeho riadky sú: obrázok pozadia; počet kúskov jedla; obrázok jedla; obrázok hráča; obrázok nepriateľa; počet nepriateľov; potom pre každého nepriateľa riadok s jeho x, y (0 až 400), smerom v stupňoch (0 hore, 90 vpravo) a rýchlosťou v pixeloch za takt. Obrázky sú bitmapy Windows (.bmp) s menami vzhľadom na priečinok; farba ľavého dolného pixelu postavičky je priehľadná. &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;tt&gt;kryolana --edit FILE&lt;/tt&gt; opens the level editor on a level, new or not: click the field to add an enemy, drag it to move it, drag its knob to turn it, and press F5 to play the level. Its own F1 tells more.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;tt&gt;kryolana --edit SÚBOR&lt;/tt&gt; otvorí editor levelov na leveli, novom či starom: kliknutím do poľa pridáte nepriateľa, ťahaním ho presuniete, ťahaním jeho úchytky ho otočíte a klávesom F5 si level zahráte. Viac povie jeho vlastný F1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;&lt;p&gt;Your sprite follows the mouse over the field. Eat all the food for points and dodge the enemies: a hit costs a life, and for a second after it nothing can hit you. Each level starts with a three-second countdown. Whenever your points reach the number in the Difficulty box, that number is taken off them and you get an extra life. Clear a level and the next one begins.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a new game, at level 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause the game, and go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sound on or off&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;P and M work everywhere but in the memo box, where they are typed. The button beside the level box starts the level with that number, for practice.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cieľ hry&lt;/h3&gt;&lt;p&gt;Tvoja postavička sleduje myš po hracej ploche. Zjedz všetko jedlo, za ktoré dostaneš body, a vyhýbaj sa nepriateľom: zásah ťa stojí život a ešte sekundu po ňom ťa nič nezasiahne. Každý level sa začína trojsekundovým odpočítavaním. Vždy, keď tvoje body dosiahnu číslo v poli Obtiažnosť, toto číslo sa z nich odpočíta a dostaneš život navyše. Keď level vyčistíš, začne sa ďalší.&lt;/p&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hra od levelu 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaviť hru a pokračovať&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zapnúť alebo vypnúť zvuk&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tento pomocník&lt;/td&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;P a M fungujú všade okrem poľa s poznámkami (memo), kde sa píšu. Tlačidlo vedľa poľa s číslom levelu spustí level s týmto číslom, na tréning.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The pause&lt;/h3&gt;&lt;p&gt;The game pauses when you press P or Pause, or switch to another window: the field stands still under a note. Press P or Pause again, or click the field, to go on.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pauza&lt;/h3&gt;&lt;p&gt;Hra sa pozastaví, keď stlačíš P alebo Pause alebo sa prepneš do iného okna: plocha zastane a ukáže oznam. Pokračuješ ďalším stlačením P alebo Pause, alebo kliknutím na plochu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;High scores&lt;/h3&gt;&lt;p&gt;A game begun with New Game and played to its end, by the last life lost or the last level cleared, enters the ten best of its levels when its points are high enough.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Najlepšie skóre&lt;/h3&gt;&lt;p&gt;Hra začatá tlačidlom Nová hra a dohraná do konca, stratou posledného života alebo prejdením posledného levelu, sa dostane medzi desať najlepších hier svojich levelov, ak má dosť bodov.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A level is a text file &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; is the intro, &lt;tt&gt;level1.txt&lt;/tt&gt; the first level, and the game goes on with the next number as long as there is one. Its lines are: the background picture; the number of food items; the food picture; the player&apos;s picture; the enemy picture; the number of enemies; then a line for each enemy with its x, y (0 to 400), heading in degrees (0 up, 90 right) and speed in pixels per tick. The pictures are Windows bitmaps (.bmp), named relative to the folder; the colour of a sprite&apos;s bottom-left pixel is see-through.%1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Level je textový súbor &lt;tt&gt;levelN.txt&lt;/tt&gt;: &lt;tt&gt;level0.txt&lt;/tt&gt; je úvod, &lt;tt&gt;level1.txt&lt;/tt&gt; prvý level a hra pokračuje ďalším číslom, kým nejaké je. Jeho riadky sú: obrázok pozadia; počet kúskov jedla; obrázok jedla; obrázok hráča; obrázok nepriateľa; počet nepriateľov; potom pre každého nepriateľa riadok s jeho x, y (0 až 400), smerom v stupňoch (0 hore, 90 vpravo) a rýchlosťou v pixeloch za takt. Obrázky sú bitmapy Windows (.bmp) s menami vzhľadom na priečinok; farba ľavého dolného pixelu postavičky je priehľadná.%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</source>
+        <translation> &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1144,89 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>Sound</source>
         <translation>Zvuk</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>&lt;p&gt;Some browsers keep Ctrl+N for a new window of their own: the New Game button does the same.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Niektoré prehliadače si Ctrl+N nechávajú na vlastné nové okno: to isté urobí tlačidlo Nová hra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sound&lt;/h3&gt;&lt;p&gt;A browser lets a page play sound only once you have clicked on it or pressed a key: the cues before that, such as the intro&apos;s, are not heard.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zvuk&lt;/h3&gt;&lt;p&gt;Prehliadač dovolí stránke hrať zvuk, až keď na ňu klikneš alebo stlačíš kláves: zvuky pred tým, napríklad zvuky úvodu, nepočuť.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This browser keeps the table, the sound switch and your name for your next visit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tento prehliadač si tabuľku, vypínač zvuku a tvoje meno zapamätá do ďalšej návštevy.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Priečinok s vlastnými levelmi zahráš tlačidlom pod hrou alebo tak, že priečinok pustíš na stránku. Prehliadač si ho zapamätá do ďalšej návštevy, v zozname vedľa tlačidla, aj s vlastnou tabuľkou najlepších skóre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Levely:</translation>
+    </message>
+    <message>
+        <source>Levels played</source>
+        <translation>Hrané levely</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>levely hry</translation>
+    </message>
+    <message>
+        <source>Play a folder of your own...</source>
+        <translation>Hrať vlastný priečinok...</translation>
+    </message>
+    <message>
+        <source>or drop a folder of levels on the page.</source>
+        <translation>alebo pusti priečinok s levelmi na stránku.</translation>
+    </message>
+    <message>
+        <source>Next levels</source>
+        <translation>Ďalšie levely</translation>
+    </message>
+    <message>
+        <source>Level number</source>
+        <translation>Číslo levelu</translation>
+    </message>
+    <message>
+        <source>Playing field</source>
+        <translation>Hracia plocha</translation>
+    </message>
+    <message>
+        <source>Kryolana has ended: reload the page to play again.</source>
+        <translation>Kryolana skončila: ak chceš hrať znova, načítaj stránku znova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than %2 files: it is not a folder of levels.</source>
+        <translation>Priečinok %1 obsahuje viac než %2 súborov: nie je to priečinok s levelmi.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a level or a picture (%2 bytes).</source>
+        <translation>Súbor %1 je na level alebo obrázok priveľký (%2 bajtov).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is too big for a folder of levels.</source>
+        <translation>Priečinok %1 je na priečinok s levelmi priveľký.</translation>
+    </message>
+    <message>
+        <source>The browser keeps no more data for this page: the folder %1 is played now but not kept for your next visit.</source>
+        <translation>Prehliadač už pre túto stránku neuloží ďalšie údaje: priečinok %1 sa hrá teraz, ale do ďalšej návštevy sa nezapamätá.</translation>
+    </message>
+    <message>
+        <source>Drop a folder of levels on the page to play it.</source>
+        <translation>Ak chceš hrať priečinok s levelmi, pusti ho na stránku.</translation>
+    </message>
+    <message>
+        <source>the browser keeps no more data for this page.</source>
+        <translation>prehliadač už pre túto stránku neuloží ďalšie údaje.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Priečinok %1 sa nedá otvoriť</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 // the flow posted for after it and by painting what changed on the field.
 
 #include "engine/GameFlow.h"
+#include "engine/GameHelp.h"
 #include "platform/Errors.h"
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
@@ -106,6 +107,125 @@ private:
     int period_ = 0;
 };
 
+val Text(const GameText& Text) {
+    val text = val::object();
+    text.set("context", Text.Context);
+    text.set("words", Text.Template);
+    val fillings = val::array();
+    for (const std::string& filling : Text.Arguments) {
+        fillings.call<void>("push", filling);
+    }
+    text.set("fillings", fillings);
+    return text;
+}
+
+// Every text the page shows, by the name page.js knows it by: the desktop's own words where
+// the desktop says the same (in the context where the desktop translates them), and the page's
+// own words where only a page has something to say. The page translates each from the desktop's
+// translation files.
+struct Words {
+    const char* Context;
+    const char* Source;
+};
+const char* const PageContext = "WebPage";
+const std::map<std::string, Words> PageWords = {
+    {"ok", {"QPlatformTheme", "OK"}},
+    {"cancel", {"QPlatformTheme", "Cancel"}},
+    {"close", {"QPlatformTheme", "Close"}},
+    {"helpTitle", {HelpContext, HelpTitle}},
+    {"helpGoalAndKeys", {HelpContext, HelpGoalAndKeys}},
+    {"helpPause", {HelpContext, HelpPause}},
+    {"helpScores", {HelpContext, HelpScores}},
+    {"helpLevelFile", {HelpContext, HelpLevelFile}},
+    {"askName", {"NameDialog", "A score of %1 makes the high scores! Your name:"}},
+    {"scoresTitle", {"ScoreTableDialog", "High Scores"}},
+    {"rank", {"ScoreTableDialog", "Rank"}},
+    {"name", {"ScoreTableDialog", "Name"}},
+    {"points", {"ScoreTableDialog", "Points"}},
+    {"level", {"ScoreTableDialog", "Level"}},
+    {"threshold", {"ScoreTableDialog", "Extra Life At"}},
+    {"date", {"ScoreTableDialog", "Date"}},
+    {"noScores", {"ScoreTableDialog", "No game has made the table yet."}},
+    {"belongsElsewhere", {"ScoreStore", "it belongs to the levels in %1"}},
+    {"keptAside",
+     {"ScoreStore", "The high-score table could not be used (%1); it has been kept as %2, and a "
+                    "new table begins."}},
+    {"notKept", {"ScoreStore", "This score could not be kept: %1"}},
+    // The page's own.
+    {"helpBrowserKeys",
+     {PageContext, GameWords("WebPage", "<p>Some browsers keep Ctrl+N for a new window of their "
+                                        "own: the New Game button does the same.</p>")}},
+    {"helpSound",
+     {PageContext,
+      GameWords("WebPage", "<h3>Sound</h3><p>A browser lets a page play sound only once you have "
+                           "clicked on it or pressed a key: the cues before that, such as the "
+                           "intro's, are not heard.</p>")}},
+    {"helpKept",
+     {PageContext, GameWords("WebPage", "<p>This browser keeps the table, the sound switch and "
+                                        "your name for your next visit.</p>")}},
+    {"helpOwnLevels",
+     {PageContext,
+      GameWords("WebPage", "<h3>Levels</h3><p>Play a folder of levels of your own with the button "
+                           "below the game, or drop the folder on the page. The browser keeps "
+                           "it for your next visit, in the list beside the button, with a "
+                           "high-score table of its own.</p>")}},
+    {"levels", {PageContext, GameWords("WebPage", "Levels:")}},
+    {"levelsPlayed", {PageContext, GameWords("WebPage", "Levels played")}},
+    {"shippedLevels", {PageContext, GameWords("WebPage", "the game's own")}},
+    {"openFolder", {PageContext, GameWords("WebPage", "Play a folder of your own...")}},
+    {"orDrop", {PageContext, GameWords("WebPage", "or drop a folder of levels on the page.")}},
+    {"nextLevels", {PageContext, GameWords("WebPage", "Next levels")}},
+    {"levelNumber", {PageContext, GameWords("WebPage", "Level number")}},
+    {"field", {PageContext, GameWords("WebPage", "Playing field")}},
+    {"ended",
+     {PageContext, GameWords("WebPage", "Kryolana has ended: reload the page to play "
+                                        "again.")}},
+    {"tooManyFiles",
+     {PageContext, GameWords("WebPage", "The folder %1 holds more than %2 files: it is not a "
+                                        "folder of levels.")}},
+    {"fileTooBig",
+     {PageContext, GameWords("WebPage", "The file %1 is too big for a level or a picture (%2 "
+                                        "bytes).")}},
+    {"folderTooBig",
+     {PageContext, GameWords("WebPage", "The folder %1 is too big for a folder of levels.")}},
+    {"folderNotKept",
+     {PageContext, GameWords("WebPage", "The browser keeps no more data for this page: the "
+                                        "folder %1 is played now but not kept for your next "
+                                        "visit.")}},
+    {"dropFolder",
+     {PageContext, GameWords("WebPage", "Drop a folder of levels on the page to "
+                                        "play it.")}},
+    {"storageFull",
+     {PageContext, GameWords("WebPage", "the browser keeps no more data for this page.")}},
+    {"noFolder", {PageContext, GameWords("WebPage", "Cannot open folder %1")}},
+};
+
+val WordsForPage() {
+    val words = val::object();
+    for (const auto& [name, text] : PageWords) {
+        val entry = val::object();
+        entry.set("context", std::string(text.Context));
+        entry.set("words", std::string(text.Source));
+        words.set(name, entry);
+    }
+    return words;
+}
+
+// One of the page's texts, for a box of the game's.
+GameText PageText(const std::string& Name, std::vector<std::string> Fillings) {
+    const Words& text = PageWords.at(Name);
+    return GameText(text.Context, text.Source, std::move(Fillings));
+}
+
+// One of the page's texts as the player reads it, Fillings in place of its "%1", "%2"...
+std::string Said(const std::string& Name, std::vector<std::string> Fillings = {}) {
+    val fillings = val::array();
+    for (const std::string& filling : Fillings) {
+        fillings.call<void>("push", filling);
+    }
+    return Page().call<std::string>("say", Name, fillings);
+}
+
 std::string Today() {
     return Page().call<std::string>("today");
 }
@@ -121,16 +241,17 @@ public:
             return {};
         }
         const ScoreFileRead read = ParseScoreFile(text);
-        std::string damage = read.Damage.Composed();
+        std::string damage = read.Damage.Template.empty()
+                                 ? std::string()
+                                 : Page().call<std::string>("translated", Text(read.Damage));
         if (read.File && read.File->Folder != Folder) {
-            damage = "it belongs to the levels in " + read.File->Folder;
+            damage = Said("belongsElsewhere", {read.File->Folder});
         }
         if (read.File && damage.empty()) {
             return read.File->Table;
         }
         const std::string aside = Page().call<std::string>("setScoresAside", Folder);
-        note_ = "The high-score table could not be used (" + damage + "); it has been kept as " +
-                aside + ", and a new table begins.";
+        note_ = Said("keptAside", {damage, aside});
         return {};
     }
 
@@ -143,7 +264,7 @@ public:
         added.Place = added.Table.Add(Entry);
         if (added.Place &&
             !Page().call<bool>("storeScores", Folder, FormatScoreFile({Folder, added.Table}))) {
-            note_ = "The browser keeps no more data for this page: the new score is not kept.";
+            note_ = Said("notKept", {Said("storageFull")});
         }
         return added;
     }
@@ -155,18 +276,6 @@ public:
 private:
     std::string note_;
 };
-
-val Text(const GameText& Text) {
-    val text = val::object();
-    text.set("context", Text.Context);
-    text.set("words", Text.Template);
-    val fillings = val::array();
-    for (const std::string& filling : Text.Arguments) {
-        fillings.call<void>("push", filling);
-    }
-    text.set("fillings", fillings);
-    return text;
-}
 
 val TableRows(const HighScoreTable& Table) {
     val rows = val::array();
@@ -254,7 +363,7 @@ public:
     void UseLevels(const std::string& Folder) {
         Handle([&] {
             if (chdir(Folder.c_str()) != 0) {
-                Error(GameText("Cannot open folder " + Folder), [] {});
+                Error(PageText("noFolder", {Folder}), [] {});
                 return;
             }
             scores_.Folder = Folder;
@@ -316,8 +425,10 @@ public:
         Page().call<void>("box", false, Text(Words), Hold(std::move(Closed)));
     }
     void Error(const GameText& Words, std::function<void()> Closed) override {
-        Page().call<void>("box", true, Text(GameText(ErrorBoxText(Words.Composed()))),
-                          Hold(std::move(Closed)));
+        // Translated by the page as the desktop translates a failure, then ended as its box ends
+        // it.
+        const std::string said = Page().call<std::string>("translated", Text(Words));
+        Page().call<void>("box", true, Text(GameText(ErrorBoxText(said))), Hold(std::move(Closed)));
     }
 
     // SoundCues
@@ -481,5 +592,6 @@ EMSCRIPTEN_BINDINGS(kryolana) {
             }
         });
     emscripten::function("State", &State);
+    emscripten::function("Words", &WordsForPage);
     emscripten::function("Flight", &IntroFlight);
 }

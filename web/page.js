@@ -34,9 +34,12 @@ var kryolanaPage = (() => {
     const NameKey = 'kryolana.name';
 
     // ------------------------------------------------------------------------- the language
-    // The game's own words are Slovak; a player whose browser puts English (or no Slovak)
-    // first reads the desktop's English translation.
-    let translation = null;
+    // The page reads the desktop's translations: Slovak for a browser that puts Slovak before
+    // English, English otherwise. Every text the page shows comes from there: the window's
+    // captions as the desktop window has them, the game's words, and the texts the game names
+    // in its list of the page's words (Words in WebGame.cpp).
+    let translation = new Map();
+    let words = {}; // the page's texts by name: their context and their words
     const readsSlovak = () => {
         for (const language of navigator.languages || [navigator.language || 'en']) {
             const code = language.toLowerCase().slice(0, 2);
@@ -46,12 +49,12 @@ var kryolanaPage = (() => {
         return false;
     };
     async function loadTranslation() {
-        if (readsSlovak()) return;
+        const language = readsSlovak() ? 'sk' : 'en';
+        document.documentElement.lang = language;
         try {
-            const response = await fetch('kryolana_en.ts');
-            if (!response.ok) return;
+            const response = await fetch('kryolana_' + language + '.ts');
+            if (!response.ok) throw new Error(response.statusText);
             const xml = new DOMParser().parseFromString(await response.text(), 'text/xml');
-            translation = new Map();
             for (const context of xml.querySelectorAll('context')) {
                 const name = context.querySelector('name').textContent;
                 for (const message of context.querySelectorAll('message')) {
@@ -64,20 +67,33 @@ var kryolanaPage = (() => {
                 }
             }
         } catch (e) {
-            translation = null; // the game's own words, then
+            // The words as they are written, then.
+            console.warn('kryolana: no translation kryolana_' + language + '.ts: ' + e.message);
         }
     }
-    const tr = (context, words) =>
-        (translation && translation.get(context + '\u0004' + words)) || words;
-    // A text of the game: its words translated, each filling in place of its "%N", in one pass.
-    const flowText = (text) => tr(text.context || 'GameFlow', text.words).replace(
-        /%([1-9])/g, (all, n) => (n <= text.fillings.length ? text.fillings[n - 1] : all));
+    const tr = (context, source) => translation.get(context + '\u0004' + source) || source;
+    // The words with each filling in place of its "%N", in one pass.
+    const filled = (text, fillings) => text.replace(
+        /%([1-9])/g, (all, n) => (n <= fillings.length ? fillings[n - 1] : all));
+    // A text of the game, as the game hands it over.
+    const flowText = (text) => filled(tr(text.context || 'GameFlow', text.words), text.fillings);
+    // One of the page's texts by its name.
+    const say = (name, ...fillings) => {
+        const text = words[name];
+        return text ? filled(tr(text.context, text.words), fillings.map(String)) : name;
+    };
     function translateWindow() {
         for (const id of ['Exit', 'NewGame', 'ChoseLevel', 'DifficultyB', 'HighScores',
                           'Label1', 'Body']) {
             $(id).textContent = tr('TForm1', $(id).textContent);
         }
-        $('SoundCaption').textContent = tr('TForm1', 'Sound');
+        $('SoundCaption').textContent = tr('TForm1', $('SoundCaption').textContent);
+        for (const element of document.querySelectorAll('[data-say]')) {
+            element.textContent = say(element.dataset.say);
+        }
+        for (const element of document.querySelectorAll('[data-label]')) {
+            element.setAttribute('aria-label', say(element.dataset.label));
+        }
     }
 
     // ----------------------------------------------------------------------------- the field
@@ -194,21 +210,20 @@ var kryolanaPage = (() => {
     function box(error, text, answer) {
         dialog(error ? 'box error' : 'box message', 'Kryolana', (body, buttons, close) => {
             body.textContent = error ? text.words : flowText(text);
-            button(buttons, 'OK', () => close(''));
+            button(buttons, say('ok'), () => close(''));
         }, answer);
     }
     function askName(points, answer) {
         dialog('name', 'Kryolana', (body, buttons, close) => {
-            body.textContent = 'A score of ' + points.toLocaleString() +
-                ' makes the high scores! Your name:';
+            body.textContent = say('askName', points.toLocaleString());
             const edit = document.createElement('input');
             edit.type = 'text';
             edit.maxLength = 40;
             edit.value = storage.get(NameKey) || '';
             edit.autofocus = true;
             body.append(edit);
-            const ok = button(buttons, 'OK', () => close(edit.value.trim()));
-            button(buttons, 'Cancel', () => close(''));
+            const ok = button(buttons, say('ok'), () => close(edit.value.trim()));
+            button(buttons, say('cancel'), () => close(''));
             const allowOk = () => {
                 ok.disabled = edit.value.trim() === '';
             };
@@ -221,9 +236,8 @@ var kryolanaPage = (() => {
         }, answer);
     }
     function showTable(rows, marked, note, answer) {
-        dialog('table', 'High Scores', (body, buttons, close) => {
-            const text = note + (rows.length ? '' : (note ? ' ' : '') +
-                'No game has made the table yet.');
+        dialog('table', say('scoresTitle'), (body, buttons, close) => {
+            const text = note + (rows.length ? '' : (note ? ' ' : '') + say('noScores'));
             if (text) {
                 const p = document.createElement('p');
                 p.textContent = text;
@@ -232,11 +246,11 @@ var kryolanaPage = (() => {
             if (rows.length) {
                 const table = document.createElement('table');
                 const head = table.insertRow();
-                for (const [caption, kind] of [['Rank', ''], ['Name', 'text'], ['Points', ''],
-                                               ['Level', ''], ['Extra Life At', ''],
-                                               ['Date', 'text']]) {
+                for (const [caption, kind] of [['rank', ''], ['name', 'text'], ['points', ''],
+                                               ['level', ''], ['threshold', ''],
+                                               ['date', 'text']]) {
                     const th = document.createElement('th');
-                    th.textContent = caption;
+                    th.textContent = say(caption);
                     th.className = kind;
                     head.append(th);
                 }
@@ -254,43 +268,20 @@ var kryolanaPage = (() => {
                 });
                 body.append(table);
             }
-            button(buttons, 'Close', () => close(''));
+            button(buttons, say('close'), () => close(''));
         }, answer);
     }
+    // The desktop's help where the page works as the desktop does, the page's own words where
+    // it does not: sound, a folder of levels, and what the browser keeps.
     function showHelp(answer) {
-        dialog('help', 'Kryolana Help', (body, buttons, close) => {
+        dialog('help', say('helpTitle'), (body, buttons, close) => {
             body.classList.add('help');
-            body.innerHTML = HelpText;
-            button(buttons, 'Close', () => close(''));
+            body.innerHTML = say('helpGoalAndKeys', '') + say('helpBrowserKeys') +
+                say('helpPause') + say('helpSound') + say('helpScores') + say('helpKept') +
+                say('helpOwnLevels') + say('helpLevelFile', '');
+            button(buttons, say('close'), () => close(''));
         }, answer);
     }
-    const HelpText =
-        '<h3>The goal</h3><p>Your sprite follows the mouse over the field. Eat all the food ' +
-        'for points and dodge the enemies: a hit costs a life, and for a second after it ' +
-        'nothing can hit you. Each level starts with a three-second countdown. Whenever your ' +
-        'points reach the number in the Difficulty box, that number is taken off them and ' +
-        'you get an extra life. Clear a level and the next one begins.</p>' +
-        '<h3>Keys</h3><table>' +
-        '<tr><td><b>Ctrl+N</b></td><td>a new game, at level 1</td></tr>' +
-        '<tr><td><b>P</b>, <b>Pause</b></td><td>pause the game, and go on</td></tr>' +
-        '<tr><td><b>M</b></td><td>sound on or off</td></tr>' +
-        '<tr><td><b>F1</b></td><td>this help</td></tr></table>' +
-        '<p>P and M work when no edit box has the keyboard focus. The button beside the ' +
-        'level box starts the level with that number, for practice. Some browsers keep ' +
-        'Ctrl+N for a new window of their own: the New Game button does the same.</p>' +
-        '<h3>The pause</h3><p>The game pauses when you press P or Pause, or switch to another ' +
-        'window or tab: the field stands still under a note. Press P or Pause again, or ' +
-        'click the field, to go on.</p>' +
-        '<h3>Sound</h3><p>A browser lets a page play sound only once you have clicked on it ' +
-        'or pressed a key: the cues before that, such as the intro\'s, are not heard.</p>' +
-        '<h3>Your own levels</h3><p>Play a folder of levels of your own with the button ' +
-        'below the game, or drop the folder on the page. The browser keeps it for your next ' +
-        'visit, in the list beside the button, with a high-score table of its own. The ' +
-        'desktop game\'s help and README say how a level is written.</p>' +
-        '<h3>High scores</h3><p>A game begun with New Game and played to its end, by the ' +
-        'last life lost or the last level cleared, enters the ten best when its points are ' +
-        'high enough. This browser keeps the table, the sound switch and your name for your ' +
-        'next visit.</p>';
 
     // ---------------------------------------------------------------- the player's own levels
     // A folder of levels given by the picker or dropped on the page is kept in the browser
@@ -321,7 +312,7 @@ var kryolanaPage = (() => {
     function pageMessage(text) {
         dialog('box message', 'Kryolana', (body, buttons, close) => {
             body.textContent = text;
-            button(buttons, 'OK', () => close(''));
+            button(buttons, say('ok'), () => close(''));
         }, 0);
     }
     async function listSets(chosen) {
@@ -360,19 +351,17 @@ var kryolanaPage = (() => {
     // Files: [name, File or blob] of the folder's own files.
     async function takeFolder(name, files) {
         if (files.length > MaxSetFiles) {
-            return pageMessage('The folder ' + name + ' holds more than ' + MaxSetFiles +
-                               ' files: it is not a folder of levels.');
+            return pageMessage(say('tooManyFiles', name, MaxSetFiles));
         }
         let total = 0;
         for (const [fileName, file] of files) {
             if (file.size > MaxFileBytes) {
-                return pageMessage('The file ' + fileName + ' is too big for a level or a ' +
-                                   'picture (' + file.size + ' bytes).');
+                return pageMessage(say('fileTooBig', fileName, file.size.toLocaleString()));
             }
             total += file.size;
         }
         if (total > MaxSetBytes) {
-            return pageMessage('The folder ' + name + ' is too big for a folder of levels.');
+            return pageMessage(say('folderTooBig', name));
         }
         const set = {name, files: []};
         for (const [fileName, file] of files) {
@@ -381,8 +370,7 @@ var kryolanaPage = (() => {
         try {
             await setsRequest('readwrite', (store) => store.put(set));
         } catch (e) {
-            pageMessage('The browser keeps no more data for this page: the folder ' + name +
-                        ' is played now but not kept for your next visit.');
+            pageMessage(say('folderNotKept', name));
         }
         await listSets(name);
         playSet(set);
@@ -402,7 +390,7 @@ var kryolanaPage = (() => {
         const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
         const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
         if (!entry || !entry.isDirectory) {
-            return pageMessage('Drop a folder of levels on the page to play it.');
+            return pageMessage(say('dropFolder'));
         }
         const reader = entry.createReader();
         const entries = [];
@@ -420,10 +408,14 @@ var kryolanaPage = (() => {
     }
 
     // ------------------------------------------------------------------------------ events
+    // Letters typed into a box that takes text are the box's: the memo's. The window's number
+    // boxes have no use for letters (and the lives and points are the game's to write), so
+    // there P and M are the keys, as on the desktop.
     const typing = () => {
         const focus = document.activeElement;
-        return focus && (focus.tagName === 'INPUT' && focus.type !== 'checkbox' ||
-                         focus.tagName === 'TEXTAREA');
+        return focus && (focus.tagName === 'TEXTAREA' ||
+                         focus.tagName === 'INPUT' && focus.type !== 'checkbox' &&
+                         !focus.readOnly && !$('TForm1').contains(focus));
     };
     const boxOpen = () => document.querySelector('dialog[open]') !== null;
     function wire() {
@@ -486,12 +478,12 @@ var kryolanaPage = (() => {
 
     return {
         async start(factory) {
-            await loadTranslation();
-            translateWindow();
-            game = await factory({
+            [, game] = await Promise.all([loadTranslation(), factory({
                 print: (text) => console.log(text),
                 printErr: (text) => console.warn(text),
-            });
+            })]);
+            words = game.Words();
+            translateWindow();
             wire();
             $('loading').remove();
             sets = await openSets();
@@ -501,6 +493,8 @@ var kryolanaPage = (() => {
             if (last) await chooseSet(last);
         },
         // What the game calls.
+        say: (name, fillings) => say(name, ...fillings),
+        translated: flowText,
         schedule(timer, period, delay) {
             clearTimeout(timers[timer]);
             timers[timer] = setTimeout(() => {
@@ -568,10 +562,13 @@ var kryolanaPage = (() => {
         ended() {
             Object.values(timers).forEach(clearTimeout);
             document.body.classList.remove('pointer-hidden');
-            kryolanaPage.note({words: 'Kryolana has ended: reload the page to play again.',
-                               fillings: []});
+            kryolanaPage.note({...words.ended, fillings: []});
         },
-        // For the page's tests.
+        // For the page's tests: the page's texts that the language read has no translation for.
+        untranslated() {
+            return Object.entries(words).filter(([, text]) =>
+                !translation.has(text.context + '\u0004' + text.words)).map(([name]) => name);
+        },
         get game() {
             return game;
         },

@@ -114,6 +114,7 @@ try {
         await page.mouse.click(FieldLeft + 600, 10); // off the field, on the window
         await page.keyboard.press('F1');
         await waitFor(() => document.querySelector('dialog.help[open]'));
+        assert.equal(await page.$eval('dialog[open] h1', (e) => e.textContent), 'Kryolana Help');
         assert.match(await openBox(), /not heard/);
         await closeBox();
     });
@@ -170,6 +171,30 @@ try {
         assert.equal(await page.$eval('#Sound', (e) => e.checked), false);
         await page.keyboard.press('m');
         assert.equal(await page.$eval('#Sound', (e) => e.checked), true);
+    });
+
+    await step('in the number boxes P and M are keys; the lives and points take no typing',
+               async () => {
+        await page.focus('#Difficulty');
+        await page.keyboard.press('p');
+        assert.ok((await state()).paused);
+        await page.keyboard.press('p');
+        assert.ok(!(await state()).paused);
+        assert.equal(await page.$eval('#Difficulty', (e) => e.value), '300');
+        await page.focus('#Lives');
+        const lives = await page.$eval('#Lives', (e) => e.value);
+        await page.keyboard.type('9');
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Sound', (e) => e.checked), false);
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#Lives', (e) => e.value), lives);
+        // The memo takes text: there P is a letter.
+        await page.focus('#memo');
+        await page.keyboard.press('p');
+        assert.ok(!(await state()).paused);
+        assert.match(await page.$eval('#memo', (e) => e.value), /p/);
+        await page.keyboard.press('Backspace');
+        await page.evaluate(() => document.activeElement.blur());
     });
 
     // Follows the food with the pointer until the level is cleared.
@@ -256,6 +281,56 @@ try {
             assert.notDeepEqual((await state()).enemies, enemies);
         } finally {
             fs.rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
+    // The page takes every text from the desktop's translations, in the browser's language.
+    await step('a Slovak browser reads the page in Slovak, any other in English', async () => {
+        const read = async (languages) => {
+            const other = await browser.newPage();
+            try {
+                await other.setViewport({width: 760, height: 520, deviceScaleFactor: 2});
+                await other.evaluateOnNewDocument((list) => {
+                    Object.defineProperty(navigator, 'languages', {get: () => list});
+                    Object.defineProperty(navigator, 'language', {get: () => list[0]});
+                }, languages);
+                await other.goto(url);
+                await other.waitForFunction(() => window.kryolanaPage && kryolanaPage.paints > 0,
+                                            {polling: 20});
+                const text = (selector) => other.$eval(selector, (e) => e.textContent.trim());
+                const reading = {
+                    newGame: await text('#NewGame'),
+                    lives: await text('#Label1'),
+                    folder: await text('#openFolder'),
+                    untranslated: await other.evaluate(() => kryolanaPage.untranslated()),
+                };
+                await other.click('#whatlevel', {clickCount: 3});
+                await other.keyboard.type('77');
+                await other.click('#ChoseLevel');
+                await other.waitForSelector('dialog[open]');
+                reading.box = await text('dialog[open] .body');
+                await other.click('dialog[open] .buttons button');
+                await other.click('#HighScores');
+                await other.waitForSelector('dialog.table[open]');
+                reading.table = await text('dialog[open] h1');
+                reading.close = await text('dialog[open] .buttons button');
+                if (process.env.SLOVAK_SHOT && languages[0] === 'sk-SK') {
+                    await other.screenshot({path: process.env.SLOVAK_SHOT});
+                }
+                return reading;
+            } finally {
+                await other.close();
+            }
+        };
+        for (const [languages, expected] of [
+            [['sk-SK', 'sk', 'en'], {newGame: 'Nová hra', lives: 'Život', box:
+                'Zadaný level neexistuje!', folder: 'Hrať vlastný priečinok...',
+                table: 'Najlepšie skóre', close: 'Zavrieť', untranslated: []}],
+            [['de-DE', 'en-US'], {newGame: 'New Game', lives: 'Lives', box:
+                'This level does not exist!', folder: 'Play a folder of your own...',
+                table: 'High Scores', close: 'Close', untranslated: []}],
+        ]) {
+            assert.deepEqual(await read(languages), expected, languages.join());
         }
     });
 
