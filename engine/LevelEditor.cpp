@@ -11,10 +11,12 @@
 #include "engine/LevelLoader.h"
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/TBitmap.h"
 #include "platform/TextReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -117,38 +120,26 @@ std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::str
 // is a regular file that reads whole within the reader's limit, else an empty optional inside.
 // A named pipe is opened without waiting for a writer, and never read.
 std::optional<std::optional<std::string>> FileBytes(const std::string& Path) {
-    int descriptor = -1;
-    do {
-        descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
+    RegularFile file(Path);
+    if (file.Error() == ENOENT) {
+        return std::nullopt;
+    }
+    if (!file.IsOpen()) {
         return std::optional<std::string>();
     }
-    std::optional<std::string> bytes;
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace();
-        char buffer[65536];
-        for (;;) {
-            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-            if (count < 0 && errno == EINTR) {
-                continue;
+    std::string bytes;
+    std::array<char, 65536> buffer{};
+    try {
+        while (const std::size_t count = file.Read(buffer)) {
+            if (bytes.size() + count > TextReader::MaxFileSize) {
+                return std::optional<std::string>();
             }
-            if (count < 0 || bytes->size() + std::size_t(count) > TextReader::MaxFileSize) {
-                bytes.reset();
-                break;
-            }
-            if (count == 0) {
-                break;
-            }
-            bytes->append(buffer, std::size_t(count));
+            bytes.append(buffer.data(), count);
         }
+    } catch (const std::system_error&) {
+        return std::optional<std::string>();
     }
-    ::close(descriptor);
-    return bytes;
+    return std::optional<std::string>(std::move(bytes));
 }
 
 [[noreturn]] void FailToWrite(const std::string& FileName, int Error) {

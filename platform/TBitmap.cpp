@@ -5,12 +5,10 @@
 #include "platform/BmpReader.h"
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/Serial.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
@@ -23,29 +21,16 @@ DecodedBmp ReadBitmapFile(const std::string& FileName, long long MaxPixels) {
     if (FileName.empty()) {
         throw fail();
     }
-    const std::string path = ResolveFileName(FileName);
-    std::error_code error;
-    // Anything but a regular file (a pipe, a device) could block or never end.
-    if (!std::filesystem::is_regular_file(path, error)) {
+    RegularFile file(ResolveFileName(FileName));
+    if (!file.IsOpen()) {
         throw fail();
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw fail();
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        throw fail();
-    }
-    const auto read = [&in](std::uint64_t Offset, std::size_t Count) {
+    const auto read = [&file](std::uint64_t Offset, std::size_t Count) {
         std::vector<std::uint8_t> bytes(Count);
-        in.clear();
-        in.seekg(std::streamoff(Offset));
-        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(Count));
-        bytes.resize(std::size_t(in.gcount()));
+        bytes.resize(file.ReadAt(Offset, std::span(reinterpret_cast<char*>(bytes.data()), Count)));
         return bytes;
     };
-    return DecodeBmp(size, read, MaxPixels);
+    return DecodeBmp(file.Size(), read, MaxPixels);
 }
 
 } // namespace

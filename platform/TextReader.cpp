@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -67,46 +64,28 @@ TextFile::TextFile(const std::string& FileName) {
         // The system would open the name cut short at the zero: another file.
         throw EInOutError(ErrorText(GameWords("Errors", "Invalid filename")));
     }
-    // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever. The kind of file
-    // is taken from the file opened, not looked up beforehand, so nothing can swap it in
-    // between. Reading a regular file ignores O_NONBLOCK.
-    do {
-        descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (descriptor_ < 0 && errno == EINTR);
-    if (descriptor_ < 0) {
-        throw OpenError(errno, path);
+    file_.emplace(path);
+    if (file_->Error() == RegularFile::NotRegular) {
+        throw EInOutError(ErrorText(GameWords("Errors", "File access denied")));
     }
-    struct stat status {};
-    const int failure = ::fstat(descriptor_, &status) != 0 ? errno : 0;
-    if (failure != 0 || !S_ISREG(status.st_mode)) {
-        ::close(std::exchange(descriptor_, -1));
-        throw failure != 0 ? SystemError(failure)
-                           : EInOutError(ErrorText(GameWords("Errors", "File access denied")));
+    if (!file_->IsOpen()) {
+        throw OpenError(file_->Error(), path);
     }
 }
 
-TextFile::~TextFile() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
+TextFile::~TextFile() = default;
 
 std::size_t TextFile::Read(std::span<char> Buffer) {
-    ssize_t count = 0;
-    do {
-        count = ::read(descriptor_, Buffer.data(), Buffer.size());
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) {
-        throw SystemError(errno);
+    try {
+        return file_->Read(Buffer);
+    } catch (const std::system_error& error) {
+        throw SystemError(error.code().value());
     }
-    return static_cast<std::size_t>(count);
 }
 
 void TextFile::Close() {
-    const int descriptor = std::exchange(descriptor_, -1);
-    // After EINTR the descriptor is gone all the same on Linux: nothing is left to report.
-    if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) {
-        throw SystemError(errno);
+    if (const int error = file_->Close(); error != 0) {
+        throw SystemError(error);
     }
 }
 

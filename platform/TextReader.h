@@ -6,6 +6,8 @@
 // stream of bytes so that tests can feed it text directly; TextFile is the thin wrapper
 // that opens a file on disk and turns the system's failures into the game's messages.
 
+#include "platform/RegularFile.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +54,7 @@ public:
     void Close();
 
 private:
-    int descriptor_ = -1;
+    std::optional<RegularFile> file_;
 };
 
 // Reads whole lines and lines of integers from a ByteSource.

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WaveCheck.h"
 
+#include "platform/RegularFile.h"
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -83,18 +82,13 @@ bool IsPlayableWave(Bytes Data) {
 }
 
 bool IsPlayableWaveFile(const std::string& Path) {
-    std::error_code error;
-    // Anything but a regular file (a pipe, a device) could block or never end.
-    if (!std::filesystem::is_regular_file(Path, error)) {
+    RegularFile file(Path);
+    if (!file.IsOpen() || file.Size() > MaxCueBytes) {
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(Path, error);
-    if (error || size > MaxCueBytes) {
-        return false;
-    }
-    std::ifstream in(Path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+    std::vector<std::uint8_t> bytes(std::size_t(file.Size()));
+    if (file.ReadAt(0, std::span(reinterpret_cast<char*>(bytes.data()), bytes.size())) !=
+        bytes.size()) {
         return false;
     }
     return IsPlayableWave(bytes);
