@@ -520,14 +520,19 @@ int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, i
 LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
     const bool count =
         Failure.Item == LevelItem::FoodCount || Failure.Item == LevelItem::EnemyCount;
+    // The game's message leads each of these as its box says it, all in the reader's words.
     if (count && Failure.Message == NegativeCount) {
         return {Failure.Line,
                 Said(Failure.Item == LevelItem::FoodCount
-                         ? GameWords("LevelCheck",
-                                     "%1: the food count is below 0; it must be from 0 to %2.")
-                         : GameWords("LevelCheck",
-                                     "%1: the enemy count is below 0; it must be from 0 to %2."),
-                     {Failure.Message, Number(MaxSprites)})};
+                         ? GameWords("LevelCheck", "Range check error: the food count is below 0; "
+                                                   "it must be from 0 to %1.")
+                         : GameWords("LevelCheck", "Range check error: the enemy count is below "
+                                                   "0; it must be from 0 to %1."),
+                     {Number(MaxSprites)})};
+    }
+    if (!Failure.InvalidNumber.empty() && Failure.Message == "Invalid numeric input") {
+        return {Failure.Line, Said(GameWords("LevelCheck", "Invalid numeric input: \"%1\"."),
+                                   {VisibleText(Failure.InvalidNumber)})};
     }
     if (!Failure.InvalidNumber.empty()) {
         return {Failure.Line,

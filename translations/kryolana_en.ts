@@ -527,14 +527,6 @@ Final score: %1</translation>
         <translation>the picture name &quot;%1&quot; leads out of the level&apos;s folder: the levels will not play from another folder or on another computer</translation>
     </message>
     <message>
-        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
-        <translation>%1: the food count is below 0; it must be from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
-        <translation>%1: the enemy count is below 0; it must be from 0 to %2.</translation>
-    </message>
-    <message>
         <source>is a folder, not a level file</source>
         <translation>is a folder, not a level file</translation>
     </message>
@@ -553,6 +545,18 @@ Final score: %1</translation>
     <message>
         <source>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</source>
         <translation>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</translation>
+    </message>
+    <message>
+        <source>Range check error: the food count is below 0; it must be from 0 to %1.</source>
+        <translation>Range check error: the food count is below 0; it must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Range check error: the enemy count is below 0; it must be from 0 to %1.</source>
+        <translation>Range check error: the enemy count is below 0; it must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input: &quot;%1&quot;.</source>
+        <translation>Invalid numeric input: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

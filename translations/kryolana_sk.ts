@@ -527,14 +527,6 @@ Konečné skóre: %1</translation>
         <translation>meno obrázka „%1“ vedie mimo priečinka levelu: levely sa nebudú dať hrať z iného priečinka ani na inom počítači</translation>
     </message>
     <message>
-        <source>%1: the food count is below 0; it must be from 0 to %2.</source>
-        <translation>%1: počet kúskov jedla je menší ako 0; musí byť od 0 do %2.</translation>
-    </message>
-    <message>
-        <source>%1: the enemy count is below 0; it must be from 0 to %2.</source>
-        <translation>%1: počet nepriateľov je menší ako 0; musí byť od 0 do %2.</translation>
-    </message>
-    <message>
         <source>is a folder, not a level file</source>
         <translation>je priečinok, nie súbor levelu</translation>
     </message>
@@ -553,6 +545,18 @@ Konečné skóre: %1</translation>
     <message>
         <source>enemy %1 reaches the player&apos;s start (200,200) %2 s into play, right after the countdown: a player who has not moved yet loses a life</source>
         <translation>nepriateľ %1 dosiahne štart hráča (200,200) %2 s po začiatku hry, hneď po odpočítavaní: hráč, ktorý sa ešte nepohol, príde o život</translation>
+    </message>
+    <message>
+        <source>Range check error: the food count is below 0; it must be from 0 to %1.</source>
+        <translation>Hodnota je mimo povoleného rozsahu: počet kúskov jedla je menší ako 0; musí byť od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>Range check error: the enemy count is below 0; it must be from 0 to %1.</source>
+        <translation>Hodnota je mimo povoleného rozsahu: počet nepriateľov je menší ako 0; musí byť od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input: &quot;%1&quot;.</source>
+        <translation>Neplatné číslo: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

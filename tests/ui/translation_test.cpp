@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
@@ -339,6 +340,21 @@ TEST_P(TranslatedFailure, ReadsInTheReadersLanguage) {
     }
     const Language language("sk_SK");
     EXPECT_EQ(ErrorBoxOf(*failure), QString::fromUtf8(GetParam().Slovak));
+}
+
+// The check's findings of a level that cannot be read say the game's failure in the reader's
+// words too, with what the file holds as it is.
+TEST(TranslatedCheck, SaysWhyALevelCannotBeReadInSlovak) {
+    const Language language("sk_SK");
+    TempDir dir;
+    WritePictures();
+    TempDir::Write("level1.txt", "back1.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n1 2O 3 4\n");
+    TempDir::Write("level2.txt", "back1.bmp\n-3\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    EXPECT_EQ(FlowText(CheckLevel("level1.txt").Failure.Text),
+              QStringLiteral("Neplatné číslo: \"2O\"."));
+    EXPECT_EQ(FlowText(CheckLevel("level2.txt").Failure.Text),
+              QStringLiteral("Hodnota je mimo povoleného rozsahu: počet kúskov jedla je menší ako "
+                             "0; musí byť od 0 do 10000."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, TranslatedFailure, ::testing::ValuesIn(FailureCases),
