@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kryolana: opens the game's window on the intro scene and runs until the window is closed.
-// The game reads its levels, pictures and sounds from its working folder: the folder named
-// on the command line; else, for the installed program, the game's own data folder, found
-// from the program's place; else the folder it was started in.
+// The game plays the levels, pictures and sounds of one set: the folder named on the command
+// line; else, for the installed program, the game's own data folder, found from the
+// program's place; else the folder it was started in.
 // `--help`, `--version` and `--check` answer without a window, and need no display; nor does
 // a command line that cannot be followed.
-// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game in FILE's folder
-// straight into that level, as Chose Level would.
+// `--edit FILE` opens the level editor on FILE; `--play FILE` starts the game on FILE's folder
+// straight into that level, as Chose Level would. `kryolana PACK` plays a pack, and
+// `--pack FOLDER [PACK]` makes one of a folder.
 
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "engine/LevelPack.h"
+#include "engine/LevelSetCheck.h"
 #include "platform/FileLookup.h"
+#include "platform/PackFile.h"
+#include "ui/LevelSets.h"
 #include "ui/Translation.h"
 #include "ui/editor/LevelEditorWindow.h"
 #include "ui/unit1.h"
@@ -21,6 +26,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +41,9 @@
 #include <vector>
 
 #include <unistd.h>
+
+// Which set the game plays, for whoever asks (QT_LOGGING_RULES="kryolana.levels.info=true").
+Q_LOGGING_CATEGORY(LevelsLog, "kryolana.levels", QtWarningMsg)
 
 namespace {
 
@@ -67,10 +76,16 @@ QString Said(const char* Words) {
     return QCoreApplication::translate("CommandLine", Words);
 }
 
-// Makes Folder, a folder of levels, the working folder; false after saying what is wrong.
-bool EnterLevelFolder(const std::string& Folder) {
+// Says on the error stream what is wrong with Where, a file or a folder named on the command
+// line.
+void SayWrong(const std::string& Where, const QString& What) {
+    std::cerr << "kryolana: " << VisibleText(Where) << ": " << What.toStdString() << "\n";
+}
+
+// Whether Folder is a folder of levels the game can play; false after saying what is wrong.
+bool IsLevelFolder(const std::string& Folder) {
     const auto wrong = [&](const QString& What) {
-        std::cerr << "kryolana: " << VisibleText(Folder) << ": " << What.toStdString() << "\n";
+        SayWrong(Folder, What);
         return false;
     };
     std::error_code error;
@@ -88,40 +103,44 @@ bool EnterLevelFolder(const std::string& Folder) {
         return wrong(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be read: %1"))
                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
-    if (!FileExists(Folder + "/level0.txt")) {
+    if (!LevelSet(Folder).Has(LevelSet::Intro)) {
         return wrong(
             Said(QT_TRANSLATE_NOOP("CommandLine", "no level0.txt here, so no levels to play")));
-    }
-    std::filesystem::current_path(Folder, error);
-    if (error) {
-        return wrong(QString::fromLocal8Bit(error.message()));
     }
     return true;
 }
 
-// The installed program finds the game's files where they were installed beside it, so that
-// it starts from a menu, from any folder, through a link and after the installed tree moved.
-// A program that has no such folder beside it, as in the build tree, stays where it started.
-std::string InstalledData() {
-    const std::filesystem::path data =
-        std::filesystem::path(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
-        KRYOLANA_DATA_FROM_PROGRAM;
-    return FileExists((data / "level0.txt").string()) ? data.string() : std::string();
+// The folder as the game keeps it: whole, so that it stays the same folder whatever the
+// working folder is.
+std::string Whole(const std::string& Folder) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(Folder, error);
+    return error ? Folder : whole.lexically_normal().string();
 }
 
-void EnterInstalledData() {
-    if (const std::string data = InstalledData(); !data.empty()) {
-        std::error_code ignored;
-        std::filesystem::current_path(data, ignored);
+// The pack at Path, when it can be played; nothing after saying what is wrong.
+std::optional<LevelSet> OpenPack(const std::string& Path) {
+    try {
+        LevelSet pack = LevelSet::At(Whole(Path));
+        if (!pack.Has(LevelSet::Intro)) {
+            SayWrong(Path, Said(QT_TRANSLATE_NOOP(
+                               "CommandLine", "no level0.txt in this pack, so no levels to play")));
+            return std::nullopt;
+        }
+        return pack;
+    } catch (const EPackError& error) {
+        SayWrong(Path, Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
+                           .arg(QString::fromStdString(error.Message())));
+        return std::nullopt;
     }
 }
 
 // What the command line asks for once it is followed: the game, or the level editor.
 struct Wanted {
     bool Edit = false;
-    std::string EditFile; // the level file to edit
-    QString ChosenLevel;  // the level to start straight into, as its number is typed
+    std::string EditFile;    // the level file to edit
+    LevelSet Levels;         // the set to play
+    std::string ChosenLevel; // the level to start straight into, as its number is typed
 };
 
 // The window system's own options, which only the window's application takes out of the
@@ -164,22 +183,29 @@ public:
           version_(parser_.addVersionOption()),
           check_("check", tr("Check the level files FILE... the way the game loads them, and "
                              "play nothing: one line for each, OK or the error, then the "
-                             "warnings.")),
+                             "warnings. A FOLDER is checked as a whole set of levels, ending "
+                             "with a summary.")),
           edit_("edit", tr("Edit the level FILE in the level editor; a new file starts from the "
                            "pictures in its folder.")),
           play_("play", tr("Play the level FILE at once: the game plays the levels of FILE's "
-                           "folder, starting with this one.")) {
+                           "folder, starting with this one.")),
+          pack_("pack", tr("Pack the set of levels in FOLDER into one file to share, PACK, or "
+                           "FOLDER.kryolana beside it: its levels and exactly the pictures and "
+                           "sounds they use, once the set is checked.")) {
         parser_.setApplicationDescription(
             tr("Kryolana, a small arcade game: eat the food, dodge the ice.\n"
                "kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures\n"
-               "and sounds in FOLDER; kryolana --check FILE... checks level files;\n"
-               "kryolana --edit FILE edits one."));
+               "and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;\n"
+               "kryolana --check FILE... checks level files or folders;\n"
+               "kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack."));
         parser_.addOption(check_);
         parser_.addOption(edit_);
         parser_.addOption(play_);
-        parser_.addPositionalArgument(tr("FOLDER"),
-                                      tr("A folder of levels to play, with level0.txt."),
-                                      tr("[FOLDER | --check FILE... | --edit FILE | --play FILE]"));
+        parser_.addOption(pack_);
+        parser_.addPositionalArgument(
+            tr("FOLDER"), tr("A folder of levels to play, with level0.txt, or a pack of one."),
+            tr("[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER "
+               "[PACK]]"));
     }
 
     bool Parse(const QStringList& Arguments) {
@@ -210,8 +236,8 @@ public:
         return false;
     }
 
-    // Answers the command line, or makes the folder of the levels to play the working folder:
-    // the exit status when no window is to open, none when one is, and then what it is for.
+    // Answers the command line, or finds the set of levels to play: the exit status when no
+    // window is to open, none when one is, and then what it is for.
     std::optional<int> Follow(Wanted& Window) {
         if (parser_.isSet(help_) || parser_.isSet("help-all")) {
             // The usage line names the command as a player types it, not the program's path.
@@ -236,6 +262,13 @@ public:
             std::cerr << "kryolana: "
                       << tr("--check goes with neither --edit nor --play").toStdString() << "\n";
             return UsageError;
+        }
+        if (parser_.isSet(pack_)) {
+            if (window || parser_.isSet(check_)) {
+                std::cerr << "kryolana: --pack goes with none of --check, --edit and --play\n";
+                return UsageError;
+            }
+            return Pack(positional);
         }
         if (parser_.isSet(check_)) {
             return Check(positional);
@@ -267,8 +300,18 @@ public:
             return UsageError;
         }
         if (positional.empty()) {
-            EnterInstalledData();
-        } else if (!EnterLevelFolder(positional.front())) {
+            Window.Levels = OwnLevelSet();
+        } else if (std::error_code error;
+                   IsPackName(positional.front()) &&
+                   !std::filesystem::is_directory(positional.front(), error)) {
+            const std::optional<LevelSet> pack = OpenPack(positional.front());
+            if (!pack) {
+                return UsageError;
+            }
+            Window.Levels = *pack;
+        } else if (IsLevelFolder(positional.front())) {
+            Window.Levels = LevelSet(Whole(positional.front()));
+        } else {
             return UsageError;
         }
         return std::nullopt;
@@ -276,6 +319,7 @@ public:
 
 private:
     static int Check(const std::vector<std::string>& Files);
+    static int Pack(const std::vector<std::string>& Arguments);
     static std::optional<int> Play(const std::string& File, Wanted& Window);
 
     // The arguments that are not options, in the bytes given where they can be told apart,
@@ -301,10 +345,10 @@ private:
     char** values_;
     QCommandLineParser parser_;
     QString error_;
-    QCommandLineOption help_, version_, check_, edit_, play_;
+    QCommandLineOption help_, version_, check_, edit_, play_, pack_;
 };
 
-// The level's folder becomes the working folder, and its number is typed for Chose Level.
+// The level's folder is the set played, and the level is chosen by its number.
 std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     if (const GameText why = WhyNotPlayable(File); !why.Template.empty()) {
         std::cerr << "kryolana: " << VisibleText(File) << ": " << FlowText(why).toStdString()
@@ -313,43 +357,154 @@ std::optional<int> CommandLine::Play(const std::string& File, Wanted& Window) {
     }
     const std::filesystem::path level(File);
     const std::string folder = level.has_parent_path() ? level.parent_path().string() : ".";
-    if (!EnterLevelFolder(folder)) {
+    if (!IsLevelFolder(folder)) {
         return UsageError;
     }
-    // level<N>.txt: the N as it stands, so that the game finds this very file by its number.
-    const std::string name = level.filename().string();
-    Window.ChosenLevel = QString::fromLocal8Bit(name.substr(5, name.size() - 9));
+    Window.Levels = LevelSet(Whole(folder));
+    // The number as it stands, so that the game finds this very file by it.
+    Window.ChosenLevel = LevelSet::TypedNumberOf(level.filename().string());
     return std::nullopt;
 }
 
-// One line for each file: OK or the error, then its warnings; what the file holds is shown
-// with the characters that cannot be seen made visible.
+// One line for a level: OK or the error, then one for each warning. What the file holds is
+// shown with the characters that cannot be seen made visible. False when the level fails.
+bool Report(const std::string& Shown, const LevelCheckResult& Result) {
+    const auto where = [&](int Line) {
+        return Line > 0 ? Shown + ":" + std::to_string(Line) + ": " : Shown + ": ";
+    };
+    if (Result.Loaded) {
+        std::cout << Shown << ": " << Said(QT_TRANSLATE_NOOP("CommandLine", "OK")).toStdString()
+                  << "\n";
+    } else {
+        std::cout << where(Result.Failure.Line) << FlowText(Result.Failure.Text).toStdString()
+                  << "\n";
+    }
+    for (const LevelFinding& warning : Result.Warnings) {
+        std::cout << where(warning.Line)
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
+                  << FlowText(warning.Text).toStdString() << "\n";
+    }
+    return Result.Loaded;
+}
+
+// The whole set at Where: what it lacks, each of its levels, and a line to sum it up.
+bool ReportSet(const std::string& Where, const LevelSetCheck& Check) {
+    const std::string shown = VisibleText(Where);
+    for (const LevelFinding& error : Check.Errors) {
+        std::cout << shown << ": "
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "error: ")).toStdString()
+                  << FlowText(error.Text).toStdString() << "\n";
+    }
+    for (const LevelSetCheck::Level& level : Check.Levels) {
+        Report(VisibleText((std::filesystem::path(Where) / level.Name).string()), level.Result);
+    }
+    for (const LevelFinding& warning : Check.Warnings) {
+        std::cout << shown << ": "
+                  << Said(QT_TRANSLATE_NOOP("CommandLine", "warning: ")).toStdString()
+                  << FlowText(warning.Text).toStdString() << "\n";
+    }
+    std::cout << shown << ": "
+              << QCoreApplication::translate("CommandLine", "%n level(s) playable of %1 in a game",
+                                             nullptr, Check.Playable)
+                     .arg(Check.Chain)
+                     .toStdString()
+              << ", "
+              << QCoreApplication::translate("CommandLine", "%n error(s)", nullptr,
+                                             Check.ErrorCount())
+                     .toStdString()
+              << ", "
+              << QCoreApplication::translate("CommandLine", "%n warning(s)", nullptr,
+                                             Check.WarningCount())
+                     .toStdString()
+              << "\n";
+    return Check.ErrorCount() == 0;
+}
+
+// Each level file as the game loads it; each folder as a whole set.
 int CommandLine::Check(const std::vector<std::string>& Files) {
     if (Files.empty()) {
-        std::cerr << "kryolana: " << tr("--check needs the level files to check").toStdString()
-                  << "\n";
+        std::cerr << "kryolana: "
+                  << tr("--check needs the level files or folders to check").toStdString() << "\n";
         return UsageError;
     }
     int status = 0;
     for (const std::string& file : Files) {
-        const std::string shown = VisibleText(file);
-        const LevelCheckResult result = CheckLevel(file);
-        const auto where = [&](int Line) {
-            return Line > 0 ? shown + ":" + std::to_string(Line) + ": " : shown + ": ";
-        };
-        if (result.Loaded) {
-            std::cout << shown << ": " << tr("OK").toStdString() << "\n";
+        std::error_code error;
+        bool good = false;
+        if (std::filesystem::is_directory(file, error)) {
+            good = ReportSet(file, CheckLevelSet(LevelSet(file)));
+        } else if (IsPackName(file)) {
+            try {
+                good = ReportSet(file, CheckLevelSet(LevelSet::At(file)));
+            } catch (const EPackError& refused) {
+                std::cout << VisibleText(file) << ": "
+                          << Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
+                                 .arg(QString::fromStdString(refused.Message()))
+                                 .toStdString()
+                          << "\n";
+            }
         } else {
-            std::cout << where(result.Failure.Line) << FlowText(result.Failure.Text).toStdString()
-                      << "\n";
-            status = 1;
+            good = Report(VisibleText(file), CheckLevel(file));
         }
-        for (const LevelFinding& warning : result.Warnings) {
-            std::cout << where(warning.Line) << tr("warning: ").toStdString()
-                      << FlowText(warning.Text).toStdString() << "\n";
-        }
+        status = good ? status : 1;
     }
     return status;
+}
+
+// Packs the set in the folder Arguments[0] into the pack Arguments[1], or one named after the
+// folder beside it; the set is checked first, and the pack after it is written.
+int CommandLine::Pack(const std::vector<std::string>& Arguments) {
+    if (Arguments.empty() || Arguments.size() > 2) {
+        std::cerr
+            << "kryolana: "
+            << tr("--pack takes a folder of levels and, if wanted, the pack to write").toStdString()
+            << "\n";
+        return UsageError;
+    }
+    const std::string& folder = Arguments[0];
+    if (!IsLevelFolder(folder)) {
+        return UsageError;
+    }
+    std::string target = Arguments.size() == 2 ? Arguments[1] : Whole(folder) + PackExtension;
+    if (!IsPackName(target)) {
+        SayWrong(target, tr("a pack's name ends in %1").arg(QString::fromStdString(PackExtension)));
+        return UsageError;
+    }
+    const LevelSet set(folder);
+    const LevelSetCheck check = CheckLevelSet(set);
+    if (check.ErrorCount() > 0) {
+        ReportSet(folder, check);
+        SayWrong(folder, tr("not packed: the set would not play"));
+        return 1;
+    }
+    const PackContents contents = ContentsOfPack(set, check);
+    if (!contents.Refusals.empty()) {
+        for (const GameText& refusal : contents.Refusals) {
+            SayWrong(folder, FlowText(refusal));
+        }
+        SayWrong(folder, tr("not packed"));
+        return 1;
+    }
+    try {
+        WritePack(target, contents.Files);
+        const LevelSetCheck packed = CheckLevelSet(LevelSet::At(target));
+        if (packed.ErrorCount() > 0 || packed.Chain != check.Chain) {
+            ReportSet(target, packed);
+            std::filesystem::remove(target);
+            SayWrong(target, tr("the pack would not play as its folder does, so it is not kept"));
+            return 1;
+        }
+    } catch (const EPackError& error) {
+        SayWrong(target, QString::fromStdString(error.Message()));
+        return 1;
+    }
+    std::cout << VisibleText(target) << ": "
+              << tr("%1 and %2 packed")
+                     .arg(tr("%n level(s)", nullptr, check.Chain),
+                          tr("%n file(s)", nullptr, int(contents.Files.size())))
+                     .toStdString()
+              << "\n";
+    return 0;
 }
 
 int Refuse(const CommandLine& Line) {
@@ -438,15 +593,15 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kryolana.Kryolana"));
     UseGameIcon(); // the editor's window too
     if (wanted.Edit) {
-        LevelEditorWindow editor(wanted.EditFile, nullptr, InstalledData());
+        LevelEditorWindow editor(wanted.EditFile, nullptr, InstalledLevelFolder());
         editor.show();
         return QApplication::exec();
     }
-    TForm1 window;
+    qCInfo(LevelsLog).noquote() << "plays" << QFile::decodeName(wanted.Levels.Where().c_str());
+    TForm1 window(wanted.Levels);
     window.show();
-    if (!wanted.ChosenLevel.isEmpty()) {
-        window.whatlevel->setText(wanted.ChosenLevel);
-        window.ChoseLevelClick();
+    if (!wanted.ChosenLevel.empty()) {
+        window.Flow().ChooseLevel(wanted.ChosenLevel);
     }
     return QApplication::exec();
 }

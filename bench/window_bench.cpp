@@ -628,8 +628,7 @@ int RunDriver(int Rounds, int Seconds, int Starts, const std::string& Data) {
                 keepMoments(StartForFirstFrame(floor, {"0"}, Data, restarts), floorStarts);
             };
             auto startGame = [&] {
-                keepMoments(StartForFirstFrame(game, {"--game", "0"}, Data, restarts),
-                            gameStarts);
+                keepMoments(StartForFirstFrame(game, {"--game", "0"}, Data, restarts), gameStarts);
             };
             if ((round + start) % 2 == 0) {
                 startFloor();
@@ -669,8 +668,7 @@ int RunDriver(int Rounds, int Seconds, int Starts, const std::string& Data) {
         for (const auto& [name, output] :
              {std::pair{"game", &gameOut}, {"floor", &plainOut}, {"mouse floor", &mousedOut}}) {
             if (output->failed) {
-                std::printf("round %d: the %s failed; its figures are left out\n", round + 1,
-                            name);
+                std::printf("round %d: the %s failed; its figures are left out\n", round + 1, name);
             }
         }
         std::printf("round %d done\n", round + 1);

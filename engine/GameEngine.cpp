@@ -188,8 +188,9 @@ void PaintWithin(const THra& Game, const TRect& Area, const std::vector<const TH
 
 } // namespace
 
-std::string CountdownPicture(std::int32_t Phase) {
-    return "cas" + std::to_string(Phase) + ".bmp";
+const LevelSet& THra::Files() const {
+    static const LevelSet workingFolder;
+    return Levels ? *Levels : workingFolder;
 }
 
 struct THra::ShownScene {
@@ -241,8 +242,7 @@ void THra::Draw() {
     if (countdown) {
         // Read anew at every drawing, so a replaced file shows at once; a failure leaves the
         // scene below it drawn and passes on. It is held to the level pictures' pixel limit.
-        TBitmap picture;
-        picture.LoadFromFile(CountdownPicture(Phase), MaxLevelPixels);
+        TBitmap picture = Files().Picture(LevelSet::CountdownPicture(Phase), MaxLevelPixels);
         picture.Transparent = true;
         Canvas->Draw(FieldCentre - picture.Width() / 2, FieldCentre - picture.Height() / 2,
                      picture);

@@ -19,6 +19,7 @@
 //            countdown, its number shown on the field; 0 play; -1 the grace second after a
 //            lost life, when food can be eaten but nothing hits.
 
+#include "engine/LevelSet.h"
 #include "platform/Errors.h"
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
@@ -100,6 +101,9 @@ public:
     std::int32_t LifeCount, Points;
     std::string LevelFile;
     TCanvas* Canvas; // the field's surface, not owned
+    // Where the level files and pictures come from, the countdown's included; none is the
+    // working folder.
+    std::shared_ptr<const LevelSet> Levels;
 
     // One step of the phase counter towards 0; Done tells whether it is 0 now.
     void CountDown(bool& Done);
@@ -122,16 +126,11 @@ public:
     // sprite came, went or changed are painted again, each exactly as the whole scene would
     // paint it there: a move of the player costs its own few pixels, not the field's.
     void Draw();
+    // The set the record plays from: Levels, or the working folder when it has none.
+    const LevelSet& Files() const;
 
 private:
     struct ShownScene; // what the last scene left on its canvas (GameEngine.cpp)
     std::shared_ptr<const ShownScene> shown_;
 };
 
-// The level number of a level file name: the name without its first five and its last four
-// characters ("level12.txt" gives 12), read by StrToInt, which raises EConvertError when it
-// is not a number (the text is empty for a name of nine characters or fewer).
-std::int32_t LevelNumber(const std::string& FileName);
-
-// The countdown picture drawn in phase Phase: "cas3.bmp" for 3.
-std::string CountdownPicture(std::int32_t Phase);

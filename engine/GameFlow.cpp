@@ -3,7 +3,6 @@
 #include "engine/GameFlow.h"
 
 #include "platform/Errors.h"
-#include "platform/FileLookup.h"
 #include "platform/Random.h"
 #include "platform/StrToInt.h"
 
@@ -173,16 +172,20 @@ void GameFlow::NewGameClick() {
         game_->LifeCount = StartingLives;
         game_->Points = 0;
         BeginGame(GameBegun::WithNewGame);
-        PlayLevel("level1.txt"); // a missing first level fails there, with "File not found"
+        // A missing first level fails there, with "File not found".
+        PlayLevel(LevelSet::FirstLevel);
     });
 }
 
 void GameFlow::ChoseLevelClick() {
-    Guarded(Report::AtOnce, [this] {
-        // The box's text is taken as typed, so "02" seeks level02.txt, not level2.txt.
-        with_.Window.ShowLevelCaption({LevelCaption, with_.Window.TypedLevel()});
-        const std::string fileName = "level" + with_.Window.TypedLevel() + ".txt";
-        if (FileExists(fileName)) {
+    ChooseLevel(with_.Window.TypedLevel());
+}
+
+void GameFlow::ChooseLevel(const std::string& Typed) {
+    Guarded(Report::AtOnce, [this, &Typed] {
+        with_.Window.ShowLevelCaption({LevelCaption, Typed});
+        const std::string fileName = LevelSet::ChosenLevel(Typed);
+        if (Levels().Has(fileName)) {
             game_->LifeCount = StartingLives;
             game_->Points = 0;
             BeginGame(GameBegun::WithChosenLevel); // practice
@@ -244,13 +247,12 @@ void GameFlow::GrantExtraLife() {
 
 void GameFlow::CompleteLevel() {
     with_.Timer1.SetEnabled(false);
-    const std::int32_t nextNumber = WrappingAdd(LevelNumber(game_->LevelFile), 1);
-    // The capital L is what the memo lists and what the next level is played as; the file is
-    // found on disk whatever the case of its name.
-    const std::string next = "Level" + std::to_string(nextNumber) + ".txt";
+    const std::int32_t number = LevelSet::NumberOf(game_->LevelFile);
+    const std::string next = LevelSet::LevelAfter(number);
     with_.Window.AddMemoLine(next);
-    if (FileExists(next)) {
+    if (Levels().Has(next)) {
         with_.Sounds.Play("win.wav");
+        const std::int32_t nextNumber = WrappingAdd(number, 1);
         OpenBox([this](Closer Closed) { with_.Boxes.Message({LevelCompleted}, std::move(Closed)); },
                 [this, nextNumber, next] {
                     with_.Window.ShowLevelCaption({LevelCaption, std::to_string(nextNumber)});
@@ -286,7 +288,7 @@ GameEnd GameFlow::EndOf(GameEnded How) const {
     end.Earned = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(game_->Points + spent_, INT32_MIN, INT32_MAX));
     try {
-        end.Level = LevelNumber(game_->LevelFile);
+        end.Level = LevelSet::NumberOf(game_->LevelFile);
     } catch (const std::exception&) {
         end.Level = 0; // a chosen level named by no number: practice, never in the table
     }
@@ -399,7 +401,8 @@ void GameFlow::ShowIntro() {
     with_.Window.ShowLevelCaption({Title});
     game_.reset();
     game_ = std::make_unique<THra>(0, 0, with_.Field);
-    PlayLevel("level0.txt");
+    game_->Levels = with_.Levels;
+    PlayLevel(LevelSet::Intro);
     game_->Phase = phase::Intro;
     with_.Start.SetEnabled(false);
     ShowQuietNote();
@@ -409,6 +412,16 @@ void GameFlow::ShowQuietNote() {
     // A new player sees enemies fly and may wait for a game to start by itself.
     const bool intro = game_ && game_->Phase == phase::Intro;
     with_.Window.ShowNote(intro ? GameText(IntroNote) : GameText());
+}
+
+const LevelSet& GameFlow::Levels() const {
+    static const LevelSet workingFolder;
+    return with_.Levels ? *with_.Levels : workingFolder;
+}
+
+void GameFlow::UseLevels(std::shared_ptr<const LevelSet> Levels) {
+    with_.Levels = std::move(Levels);
+    Guarded(Report::AtOnce, [this] { ShowIntro(); });
 }
 
 void GameFlow::Pause() {

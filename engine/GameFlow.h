@@ -45,6 +45,8 @@ public:
         MessageBoxes& Boxes;
         SoundCues& Sounds;
         TCanvas* Field = nullptr; // the field the records draw on; none draws nothing
+        // The set of levels played; none is the working folder.
+        std::shared_ptr<const LevelSet> Levels;
     };
 
     GameFlow(std::unique_ptr<THra>& Game, const Wiring& With);
@@ -57,6 +59,8 @@ public:
     void FormDestroy();
     void NewGameClick();
     void ChoseLevelClick();
+    // Chooses the level whose number is typed as Typed, as Chose Level does with its box.
+    void ChooseLevel(const std::string& Typed);
     // A mouse move over the field, at (X, Y) in field pixels.
     void plochaMouseMove(std::int32_t X, std::int32_t Y);
     void Timer1Timer();
@@ -69,6 +73,10 @@ public:
     void PlayLevel(const std::string& FileName);
     // Replaces the record with a fresh one and shows the intro scene. A failure passes on.
     void ShowIntro();
+    // The set being played.
+    const LevelSet& Levels() const;
+    // Plays Levels from now on, from its intro: a game being played ends.
+    void UseLevels(std::shared_ptr<const LevelSet> Levels);
 
     // The player has gone away. While a timer runs, the game pauses: the timers stop where
     // they are, the pointer shows, the field stands still under a note and takes no moves.

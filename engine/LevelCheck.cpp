@@ -117,7 +117,7 @@ bool ReachesOutside(const std::string& Name) {
 
 bool HasLevelNumber(const std::string& FileName) {
     try {
-        LevelNumber(FileName);
+        LevelSet::NumberOf(FileName);
         return true;
     } catch (const EConvertError&) {
         return false;
@@ -161,14 +161,14 @@ LevelFinding Failure(const Exception& Error, LevelLoadStep Step, const LevelRead
 
 // The countdown that starts every level draws each of its pictures; a missing one fails in
 // the game at the level's first scene or a second later.
-std::optional<LevelFinding> CountdownFailure(const std::string& Folder, PictureCache* Pictures) {
+std::optional<LevelFinding> CountdownFailure(const LevelSet& Files, PictureCache* Pictures) {
     for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
-        const std::string name = CountdownPicture(phase);
+        const std::string name = LevelSet::CountdownPicture(phase);
         try {
             if (Pictures != nullptr) {
-                Pictures->Get(Folder, name);
+                Pictures->Get(Files, name);
             } else {
-                LoadPicture(Folder, name);
+                Files.Picture(name);
             }
         } catch (const Exception& error) {
             return LevelFinding{0, Said(GameWords("LevelCheck", "the countdown picture %1, drawn "
@@ -575,9 +575,11 @@ std::string VisibleText(std::string_view Text) {
 
 namespace {
 
-// The check of what was read from a level file named BareName in Folder.
-LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Folder,
-                              const std::string& BareName, CheckMemory* Memory = nullptr) {
+// The check of what was read from a level file named BareName in Files; the countdown's
+// pictures are left out when the set's own check says them once for all its levels.
+LevelCheckResult CheckReading(const LevelReading& Reading, const LevelSet& Files,
+                              const std::string& BareName, CheckMemory* Memory = nullptr,
+                              bool Countdown = true) {
     PictureCache* Pictures = Memory != nullptr ? &Memory->Pictures : nullptr;
     THra record(0, 0, nullptr);
     record.Phase = phase::CountdownStart;
@@ -587,8 +589,10 @@ LevelCheckResult CheckReading(const LevelReading& Reading, const std::string& Fo
     LevelCheckResult result;
     std::optional<LevelFinding> failure;
     try {
-        BuildLevel(record, Reading, Folder, seed, step, Pictures);
-        failure = CountdownFailure(Folder, Pictures);
+        BuildLevel(record, Reading, Files, seed, step, Pictures);
+        if (Countdown) {
+            failure = CountdownFailure(Files, Pictures);
+        }
     } catch (const Exception& error) {
         failure = Failure(error, step, Reading);
     }
@@ -626,8 +630,13 @@ LevelCheckResult CheckLevel(const std::string& FileName) {
                         : GameWords("LevelCheck", "is not a regular file, so not a level file"))};
         return result;
     }
-    return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look), path.parent_path().string(),
-                        path.filename().string());
+    return CheckReading(ReadLevelFile(FileName, PastTheEnemies::Look),
+                        LevelSet(path.parent_path().string()), path.filename().string());
+}
+
+LevelCheckResult CheckLevelOfSet(const LevelSet& Files, const std::string& Name) {
+    return CheckReading(Files.ReadLevel(Name, PastTheEnemies::Look), Files,
+                        std::filesystem::path(Name).filename().string(), nullptr, false);
 }
 
 LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folder,
@@ -642,6 +651,6 @@ LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folde
         return result;
     }
     MemorySource source(std::move(text));
-    return CheckReading(ReadLevel(source), Folder,
+    return CheckReading(ReadLevel(source), LevelSet(Folder),
                         std::filesystem::path(FileName).filename().string(), Memory);
 }

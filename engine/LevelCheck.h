@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class LevelSet;
 struct LevelDocument;
 struct LevelEnemy;
 struct LevelReadFailure;
@@ -62,6 +63,10 @@ struct CheckMemory {
 // food's value comes from the file's bare name, as in the game, which plays the level from
 // its own folder.
 LevelCheckResult CheckLevel(const std::string& FileName);
+
+// Checks the level Name of the set Files, leaving out the countdown's pictures, which a set's
+// check looks at once for all its levels.
+LevelCheckResult CheckLevelOfSet(const LevelSet& Files, const std::string& Name);
 
 // Checks Level as the file that WriteLevel makes of it would be checked, were it saved as
 // FileName in Folder (the working folder when empty), without writing anything: the lines

@@ -50,28 +50,6 @@ std::string InFolder(const std::string& Folder, const std::string& Name) {
     return Folder.empty() ? Name : Folder + "/" + Name;
 }
 
-bool IsCountdownPicture(const std::string& Name) {
-    for (std::int32_t phase = 1; phase <= phase::CountdownCeiling; ++phase) {
-        if (Lower(Name) == CountdownPicture(phase)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The level number of a bare file name of the form level<N>.txt, in any letter case.
-std::optional<std::int32_t> LevelNumberOf(const std::string& Name) {
-    const std::string lower = Lower(Name);
-    if (!lower.starts_with("level") || !lower.ends_with(".txt")) {
-        return std::nullopt;
-    }
-    try {
-        return LevelNumber(Name);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
 struct FolderLevel {
     std::string Name;
     LevelDocument Document;
@@ -100,7 +78,7 @@ std::optional<FolderLevel> LatestLevel(const std::string& Folder, const std::str
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
         // The intro, level 0, shows the title's scene: not a level to go on from.
-        if (const std::optional<std::int32_t> number = LevelNumberOf(name);
+        if (const std::optional<std::int32_t> number = LevelSet::NumberIfLevelName(name);
             number && (*number > 0 || IntroToo) && Lower(name) != Lower(Except)) {
             levels.emplace_back(*number, name);
         }
@@ -358,7 +336,7 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
     std::vector<Picture> pictures;
     for (const std::string& name : names) {
         try {
-            const TBitmap picture = LoadPicture(Folder, name);
+            const TBitmap picture = LevelSet(Folder).Picture(name);
             pictures.push_back({name, picture.Width(), picture.Height()});
         } catch (const Exception&) {
             // not a picture the game can show: not offered
@@ -381,7 +359,7 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
     }
     std::vector<std::string> sprites;
     for (const Picture& picture : pictures) {
-        if (picture.Name != background->Name && !IsCountdownPicture(picture.Name) &&
+        if (picture.Name != background->Name && !LevelSet::IsCountdownPicture(picture.Name) &&
             picture.Width < FieldSize && picture.Height < FieldSize) {
             sprites.push_back(picture.Name);
         }
@@ -401,14 +379,14 @@ NewLevel MakeNewLevel(const std::string& Folder, const std::string& FileName,
 
 GameText WhyNotPlayable(const std::string& FileName) {
     const fs::path path(FileName);
-    if (!LevelNumberOf(path.filename().string())) {
+    if (!LevelSet::NumberIfLevelName(path.filename().string())) {
         return Said(GameWords(
             "LevelEditor", "the game plays only levels named level<N>.txt, such as level11.txt"));
     }
     if (!FileExists(FileName)) {
         return Said(GameWords("LevelEditor", "no such level file"));
     }
-    if (!FileExists(InFolder(path.parent_path().string(), "level0.txt"))) {
+    if (!FileExists(InFolder(path.parent_path().string(), LevelSet::Intro))) {
         return Said(GameWords("LevelEditor", "no level0.txt beside it: a folder of levels needs "
                                              "one, shown behind the title"));
     }

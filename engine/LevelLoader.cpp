@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,67 +81,43 @@ std::int32_t FoodValue(std::int32_t LevelNumber) {
 // sprites show them.
 class PictureShelf {
 public:
-    PictureShelf(const std::string& Folder, PictureCache* Cache) : folder_(Folder), cache_(Cache) {}
+    PictureShelf(const LevelSet& Files, PictureCache* Cache) : files_(Files), cache_(Cache) {}
 
     const TBitmap& Get(const std::string& Name) {
         if (cache_ != nullptr) {
-            return cache_->Get(folder_, Name);
+            return cache_->Get(files_, Name);
         }
         auto found = loaded_.find(Name);
         if (found == loaded_.end()) {
-            found = loaded_.emplace(Name, LoadPicture(folder_, Name)).first;
+            found = loaded_.emplace(Name, files_.Picture(Name)).first;
         }
         return found->second;
     }
 
 private:
-    std::string folder_;
+    const LevelSet& files_;
     PictureCache* cache_;
     std::map<std::string, TBitmap> loaded_;
 };
 
 } // namespace
 
-const TBitmap& PictureCache::Get(const std::string& Folder, const std::string& Name) {
-    auto found = pictures_.find({Folder, Name});
+const TBitmap& PictureCache::Get(const LevelSet& Files, const std::string& Name) {
+    auto found = pictures_.find({Files.Where(), Name});
     if (found == pictures_.end()) {
         ++loads_;
         std::variant<TBitmap, std::exception_ptr> picture;
         try {
-            picture = LoadPicture(Folder, Name);
+            picture = Files.Picture(Name);
         } catch (const Exception&) {
             picture = std::current_exception();
         }
-        found = pictures_.emplace(std::pair{Folder, Name}, std::move(picture)).first;
+        found = pictures_.emplace(std::pair{Files.Where(), Name}, std::move(picture)).first;
     }
     if (const auto* failure = std::get_if<std::exception_ptr>(&found->second)) {
         std::rethrow_exception(*failure);
     }
     return std::get<TBitmap>(found->second);
-}
-
-TBitmap LoadPicture(const std::string& Folder, const std::string& Name) {
-    TBitmap picture;
-    if (Folder.empty() || std::filesystem::path(Name).is_absolute()) {
-        picture.LoadFromFile(Name);
-        return picture;
-    }
-    try {
-        picture.LoadFromFile(Folder + "/" + Name);
-    } catch (const EFOpenError&) {
-        throw EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {Name}));
-    }
-    return picture;
-}
-
-std::int32_t LevelNumber(const std::string& FileName) {
-    constexpr std::size_t Prefix = 5; // "level"
-    constexpr std::size_t Suffix = 4; // ".txt"
-    std::string number;
-    if (FileName.size() > Prefix + Suffix) {
-        number = FileName.substr(Prefix, FileName.size() - Prefix - Suffix);
-    }
-    return StrToInt(number);
 }
 
 void THra::StartLevel(const std::string& FileName) {
@@ -155,11 +130,11 @@ void THra::StartLevel(const std::string& FileName) {
 void THra::LoadLevel() {
     Phase = phase::CountdownStart;
     LevelLoadStep step = LevelLoadStep::Reading;
-    BuildLevel(*this, ReadLevelFile(LevelFile), std::string(), RandSeed, step);
+    BuildLevel(*this, Files().ReadLevel(LevelFile), Files(), RandSeed, step);
 }
 
-void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
-                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Pictures) {
+void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Files,
+                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Cache) {
     const LevelDocument& level = Reading.Document;
     // The reading is done, but its failure comes where the game always met it: after the
     // pictures named before the item that failed, before those named after it.
@@ -169,7 +144,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
             Reading.Failure->Raise();
         }
     };
-    PictureShelf pictures(PictureFolder, Pictures);
+    PictureShelf pictures(Files, Cache);
     PixelBudget pixels;
 
     failedBy(LevelItem::Background);
@@ -189,7 +164,7 @@ void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& Pi
         Step = LevelLoadStep::Food;
         Put(Record.Foods, index, std::make_unique<TFood>(x, y, pictures.Get(level.Food)));
         Step = LevelLoadStep::LevelNumber;
-        Record.Foods[index]->Value = FoodValue(LevelNumber(Record.LevelFile));
+        Record.Foods[index]->Value = FoodValue(LevelSet::NumberOf(Record.LevelFile));
         Step = LevelLoadStep::Food;
         pixels.Take(*Record.Foods[index]->Bitmap);
     }

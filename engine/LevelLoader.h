@@ -25,28 +25,25 @@ enum class LevelLoadStep { Reading, Background, Food, LevelNumber, Player, Enemy
 // its value from Record.LevelFile), the player, the enemies. A failure of the reading is
 // raised when the loading reaches its item; what was replaced before a failure stays new
 // and the rest stays as it was. Each picture name is loaded once and copied to every sprite
-// that shows it. Pictures are looked up in PictureFolder, the working folder when it is
-// empty. Step tells, after a failure, what was being done.
+// that shows it. Pictures are asked of Files, through Cache when one is given. Step tells,
+// after a failure, what was being done.
 class PictureCache;
-void BuildLevel(THra& Record, const LevelReading& Reading, const std::string& PictureFolder,
-                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Pictures = nullptr);
-
-// Loads the picture Name from Folder (the working folder when empty; an absolute Name is
-// taken as it is). A failure names the picture as Name, not as the path tried.
-TBitmap LoadPicture(const std::string& Folder, const std::string& Name);
+void BuildLevel(THra& Record, const LevelReading& Reading, const LevelSet& Files,
+                std::uint32_t& Seed, LevelLoadStep& Step, PictureCache* Cache = nullptr);
 
 // Pictures kept once loaded, with the failure of those that would not load, so that a level
 // built again and again (the editor's, at every move of a drag) reads no file. Whoever keeps
-// one empties it when the folder's files change.
+// one empties it when the set's files change.
 class PictureCache {
 public:
-    // LoadPicture(Folder, Name), or its failure raised again.
-    const TBitmap& Get(const std::string& Folder, const std::string& Name);
+    // Files.Picture(Name), or its failure raised again.
+    const TBitmap& Get(const LevelSet& Files, const std::string& Name);
     void Clear() { pictures_.clear(); }
     // How many times a file was read.
     std::size_t Loads() const { return loads_; }
 
 private:
+    // Keyed by where the set lies and the picture's name.
     std::map<std::pair<std::string, std::string>, std::variant<TBitmap, std::exception_ptr>>
         pictures_;
     std::size_t loads_ = 0;

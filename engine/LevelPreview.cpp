@@ -29,7 +29,7 @@ std::string LevelPreview::Build(const LevelDocument& Level, const std::string& F
     LevelLoadStep step = LevelLoadStep::Reading;
     std::string failure;
     try {
-        BuildLevel(record_, reading, Folder, seed, step, Pictures);
+        BuildLevel(record_, reading, LevelSet(Folder), seed, step, Pictures);
     } catch (const Exception& error) {
         failure = error.Message();
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Plays the game's sound cues by the bare file name of a wave file in the working folder.
+// Plays the game's sound cues by the bare file name of a wave file of the set being played.
 // A cue starts at once and the call returns without waiting; a new cue stops the one still
 // playing. A cue that cannot be played is silence, never an error. The game flow plays every
 // cue through one of these, so that tests and the play-test can listen in without a sound card.
@@ -15,6 +15,3 @@ public:
     virtual void Play(const std::string& FileName) = 0;
 };
 
-// The cues the game plays.
-inline const std::vector<std::string> GameCues = {"ding.wav",  "notify.wav", "chimes.wav",
-                                                  "chord.wav", "win.wav",    "winner.wav"};

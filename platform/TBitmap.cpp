@@ -8,6 +8,7 @@
 #include "platform/RegularFile.h"
 #include "platform/Serial.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -45,6 +46,18 @@ void TBitmap::LoadFromFile(const std::string& FileName, std::int64_t MaxPixels) 
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     Take(DecodeBmp(Bytes));
+}
+
+void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::int64_t MaxPixels) {
+    const auto read = [Bytes](std::uint64_t Offset, std::size_t Count) {
+        if (Offset >= Bytes.size()) {
+            return std::vector<std::uint8_t>();
+        }
+        const auto from = Bytes.begin() + std::ptrdiff_t(Offset);
+        const std::size_t left = std::size_t(Bytes.size() - Offset);
+        return std::vector<std::uint8_t>(from, from + std::ptrdiff_t(std::min(Count, left)));
+    };
+    Take(DecodeBmp(Bytes.size(), read, MaxPixels));
 }
 
 void TBitmap::Take(DecodedBmp Decoded) {

@@ -25,6 +25,8 @@ public:
     // pixels are read (EInvalidGraphic, the picture is too large).
     void LoadFromFile(const std::string& FileName, std::int64_t MaxPixels);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
+    // The same, refusing a picture of more than MaxPixels pixels.
+    void LoadFromBytes(std::span<const std::uint8_t> Bytes, std::int64_t MaxPixels);
     // A picture made in memory (tests, tools); Colors holds Width * Height $00BBGGRR values,
     // top row first. A negative size or a wrong number of colours is refused
     // (std::invalid_argument).

@@ -33,6 +33,8 @@ KRYOLANA_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-l10n-tools qt6-tools-dev
     qt6-qpa-plugins libqt6multimedia6 fonts-liberation2 qt6-translations-l10n
 )
+# Packs of levels, zip archives, are read and written with libzip.
+KRYOLANA_BUILD_PACKAGES+=(libzip-dev)
 # What the tests need besides: GoogleTest, a virtual X server to drive the real window, with
 # a small window manager and another program's window to take the activation from it;
 # the desktop's validators, man, gio and the Debian package tools for the installed game;

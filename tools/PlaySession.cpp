@@ -5,11 +5,13 @@
 #include "platform/Random.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace playbot {
 
-PlaySession::PlaySession(TCanvas* Field)
-    : flow_(game_, {window_, window_, timer1_, start_, boxes_, silence_, Field}) {
+PlaySession::PlaySession(TCanvas* Field, std::shared_ptr<const LevelSet> Levels)
+    : flow_(game_,
+            {window_, window_, timer1_, start_, boxes_, silence_, Field, std::move(Levels)}) {
     flow_.FormCreate();
     if (!boxes_.shown.empty()) {
         throw std::runtime_error(boxes_.shown.front().text);

@@ -28,10 +28,11 @@ struct Outcome {
 
 class PlaySession {
 public:
-    // Shows the intro, from the game's files in the working folder; the records draw on Field,
-    // or nowhere when there is none. Throws std::runtime_error with the text of the error box
-    // when the intro cannot show.
-    explicit PlaySession(TCanvas* Field = nullptr);
+    // Shows the intro, from the set Levels (the working folder's when there is none); the
+    // records draw on Field, or nowhere when there is none. Throws std::runtime_error with the
+    // text of the error box when the intro cannot show.
+    explicit PlaySession(TCanvas* Field = nullptr,
+                         std::shared_ptr<const LevelSet> Levels = nullptr);
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 

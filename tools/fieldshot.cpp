@@ -18,12 +18,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: fieldshot <level> <ticks> <picture.png> [data folder] [seed]\n");
+        std::fprintf(stderr,
+                     "usage: fieldshot <level> <ticks> <picture.png> [data folder] [seed]\n");
         return 2;
     }
     const std::string level = argv[1];
@@ -32,9 +34,8 @@ int main(int argc, char** argv) {
     const std::string folder = argc > 4 ? argv[4] : "data";
     const auto seed = std::uint32_t(argc > 5 ? std::strtoul(argv[5], nullptr, 10) : 1);
     try {
-        std::filesystem::current_path(folder);
         TCanvas canvas(FieldSize, FieldSize);
-        playbot::PlaySession session(&canvas);
+        playbot::PlaySession session(&canvas, std::make_shared<const LevelSet>(folder));
         session.Begin(level, seed);
         for (int i = 0; i < ticks && session.Step(); ++i) {
         }

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,11 @@ int main(int argc, char** argv) {
     const int first = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     const int last = argc > 4 ? std::atoi(argv[4]) : 1 << 30;
     try {
-        std::filesystem::current_path(folder);
-        playbot::PlaySession session;
+        const auto levels = std::make_shared<const LevelSet>(folder);
+        playbot::PlaySession session(nullptr, levels);
         std::printf("level  enemies  speeds  food   cleared  median s  lives lost\n");
         for (int level = first;
-             level <= last && FileExists("level" + std::to_string(level) + ".txt"); ++level) {
+             level <= last && levels->Has(LevelSet::ChosenLevel(std::to_string(level))); ++level) {
             int cleared = 0;
             int livesLost = 0;
             std::vector<double> seconds;

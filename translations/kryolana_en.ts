@@ -20,10 +20,6 @@
         <translation>no level0.txt here, so no levels to play</translation>
     </message>
     <message>
-        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings.</source>
-        <translation>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings.</translation>
-    </message>
-    <message>
         <source>Edit the level FILE in the level editor; a new file starts from the pictures in its folder.</source>
         <translation>Edit the level FILE in the level editor; a new file starts from the pictures in its folder.</translation>
     </message>
@@ -32,26 +28,8 @@
         <translation>Play the level FILE at once: the game plays the levels of FILE&apos;s folder, starting with this one.</translation>
     </message>
     <message>
-        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
-kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files;
-kryolana --edit FILE edits one.</source>
-        <translation>Kryolana, a small arcade game: eat the food, dodge the ice.
-kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files;
-kryolana --edit FILE edits one.</translation>
-    </message>
-    <message>
         <source>FOLDER</source>
         <translation>FOLDER</translation>
-    </message>
-    <message>
-        <source>A folder of levels to play, with level0.txt.</source>
-        <translation>A folder of levels to play, with level0.txt.</translation>
-    </message>
-    <message>
-        <source>[FOLDER | --check FILE... | --edit FILE | --play FILE]</source>
-        <translation>[FOLDER | --check FILE... | --edit FILE | --play FILE]</translation>
     </message>
     <message>
         <source>--edit and --play take one level file and nothing else</source>
@@ -60,10 +38,6 @@ kryolana --edit FILE edits one.</translation>
     <message>
         <source>one folder of levels at most</source>
         <translation>one folder of levels at most</translation>
-    </message>
-    <message>
-        <source>--check needs the level files to check</source>
-        <translation>--check needs the level files to check</translation>
     </message>
     <message>
         <source>OK</source>
@@ -88,6 +62,109 @@ kryolana --edit FILE edits one.</translation>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
         <translation>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</translation>
+    </message>
+    <message>
+        <source>no level0.txt in this pack, so no levels to play</source>
+        <translation>no level0.txt in this pack, so no levels to play</translation>
+    </message>
+    <message>
+        <source>cannot be played: %1</source>
+        <translation>cannot be played: %1</translation>
+    </message>
+    <message>
+        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings. A FOLDER is checked as a whole set of levels, ending with a summary.</source>
+        <translation>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings. A FOLDER is checked as a whole set of levels, ending with a summary.</translation>
+    </message>
+    <message>
+        <source>Pack the set of levels in FOLDER into one file to share, PACK, or FOLDER.kryolana beside it: its levels and exactly the pictures and sounds they use, once the set is checked.</source>
+        <translation>Pack the set of levels in FOLDER into one file to share, PACK, or FOLDER.kryolana beside it: its levels and exactly the pictures and sounds they use, once the set is checked.</translation>
+    </message>
+    <message>
+        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</source>
+        <translation>Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</translation>
+    </message>
+    <message>
+        <source>A folder of levels to play, with level0.txt, or a pack of one.</source>
+        <translation>A folder of levels to play, with level0.txt, or a pack of one.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]</source>
+        <translation>[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>error: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s) playable of %1 in a game</source>
+        <translation>
+            <numerusform>%n level playable of %1 in a game</numerusform>
+            <numerusform>%n levels playable of %1 in a game</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--check needs the level files or folders to check</source>
+        <translation>--check needs the level files or folders to check</translation>
+    </message>
+    <message>
+        <source>--pack takes a folder of levels and, if wanted, the pack to write</source>
+        <translation>--pack takes a folder of levels and, if wanted, the pack to write</translation>
+    </message>
+    <message>
+        <source>a pack&apos;s name ends in %1</source>
+        <translation>a pack&apos;s name ends in %1</translation>
+    </message>
+    <message>
+        <source>not packed: the set would not play</source>
+        <translation>not packed: the set would not play</translation>
+    </message>
+    <message>
+        <source>not packed</source>
+        <translation>not packed</translation>
+    </message>
+    <message>
+        <source>the pack would not play as its folder does, so it is not kept</source>
+        <translation>the pack would not play as its folder does, so it is not kept</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s)</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 packed</source>
+        <translation>%1 and %2 packed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -914,6 +991,71 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     </message>
 </context>
 <context>
+    <name>LevelPack</name>
+    <message>
+        <source>%1 lies outside the set&apos;s folder</source>
+        <translation>%1 lies outside the set&apos;s folder</translation>
+    </message>
+    <message>
+        <source>there is no %1</source>
+        <translation>there is no %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is larger than a pack holds</source>
+        <translation>%1 cannot be read, or is larger than a pack holds</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetCheck</name>
+    <message>
+        <source>the countdown picture %1, drawn at the start of every level: %2</source>
+        <translation>the countdown picture %1, drawn at the start of every level: %2</translation>
+    </message>
+    <message>
+        <source>no sound cue %1: the game is silent there</source>
+        <translation>no sound cue %1: the game is silent there</translation>
+    </message>
+    <message>
+        <source>the sound cue %1 is not a plain PCM wave file of at most %2 MB: the game is silent there</source>
+        <translation>the sound cue %1 is not a plain PCM wave file of at most %2 MB: the game is silent there</translation>
+    </message>
+    <message>
+        <source>no %1: the game shows it behind the title, so without it the set cannot start</source>
+        <translation>no %1: the game shows it behind the title, so without it the set cannot start</translation>
+    </message>
+    <message>
+        <source>no %1: a new game starts there, so the set has no levels</source>
+        <translation>no %1: a new game starts there, so the set has no levels</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: level %1 is %2, and this name writes its number another way; Chose Level plays it as %3</source>
+        <translation>a game never reaches this level: level %1 is %2, and this name writes its number another way; Choose Level plays it as %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: the levels stop after %1, as there is no %2; Chose Level plays it as %3</source>
+        <translation>a game never reaches this level: the levels stop after %1, as there is no %2; Choose Level plays it as %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: there is no %1 to start from; Chose Level plays it as %2</source>
+        <translation>a game never reaches this level: there is no %1 to start from; Choose Level plays it as %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>There is no %1.</source>
+        <translation>There is no %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no level0.txt, the intro a set of levels starts with, so it cannot be played.</source>
+        <translation>%1 holds no level0.txt, the intro a set of levels starts with, so it cannot be played.</translation>
+    </message>
+    <message>
+        <source>The pack %1 cannot be played: %2.</source>
+        <translation>The pack %1 cannot be played: %2.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>A score of %1 makes the high scores! Your name:</source>
@@ -1075,6 +1217,10 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
         <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
         <translation>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</translation>
     </message>
+    <message>
+        <source>The levels in %1 have changed since they were last played: their high scores begin anew.</source>
+        <translation>The levels in %1 have changed since they were last played: their high scores begin anew.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTableDialog</name>
@@ -1148,6 +1294,38 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>Sound</source>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Levels...</source>
+        <translation>Levels...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>The game&apos;s own levels</translation>
+    </message>
+    <message>
+        <source>A folder of levels...</source>
+        <translation>A folder of levels...</translation>
+    </message>
+    <message>
+        <source>A pack of levels...</source>
+        <translation>A pack of levels...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of levels</source>
+        <translation>Choose a folder of levels</translation>
+    </message>
+    <message>
+        <source>Choose a pack of levels</source>
+        <translation>Choose a pack of levels</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.kryolana)</source>
+        <translation>Packs of levels (*.kryolana)</translation>
+    </message>
+    <message>
+        <source>The levels played so far go on.</source>
+        <translation>The levels played so far go on.</translation>
     </message>
 </context>
 <context>

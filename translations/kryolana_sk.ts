@@ -20,10 +20,6 @@
         <translation>nie je tu level0.txt, takže tu nie sú levely na hranie</translation>
     </message>
     <message>
-        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings.</source>
-        <translation>Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra, a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom upozornenia.</translation>
-    </message>
-    <message>
         <source>Edit the level FILE in the level editor; a new file starts from the pictures in its folder.</source>
         <translation>Otvorí level SÚBOR v editore levelov; nový súbor začne s obrázkami zo svojho priečinka.</translation>
     </message>
@@ -32,26 +28,8 @@
         <translation>Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru SÚBOR, počnúc týmto.</translation>
     </message>
     <message>
-        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
-kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files;
-kryolana --edit FILE edits one.</source>
-        <translation>Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
-kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
-z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
-kryolana --edit SÚBOR jeden upraví.</translation>
-    </message>
-    <message>
         <source>FOLDER</source>
         <translation>PRIEČINOK</translation>
-    </message>
-    <message>
-        <source>A folder of levels to play, with level0.txt.</source>
-        <translation>Priečinok s levelmi na hranie, v ktorom je level0.txt.</translation>
-    </message>
-    <message>
-        <source>[FOLDER | --check FILE... | --edit FILE | --play FILE]</source>
-        <translation>[PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]</translation>
     </message>
     <message>
         <source>--edit and --play take one level file and nothing else</source>
@@ -60,10 +38,6 @@ kryolana --edit SÚBOR jeden upraví.</translation>
     <message>
         <source>one folder of levels at most</source>
         <translation>najviac jeden priečinok s levelmi</translation>
-    </message>
-    <message>
-        <source>--check needs the level files to check</source>
-        <translation>--check potrebuje súbory levelov, ktoré má skontrolovať</translation>
     </message>
     <message>
         <source>OK</source>
@@ -88,6 +62,114 @@ kryolana --edit SÚBOR jeden upraví.</translation>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --check, --help and --version need none</source>
         <translation>nie je displej, na ktorom by sa otvorilo okno (nie je nastavené ani DISPLAY, ani WAYLAND_DISPLAY); --check, --help a --version ho nepotrebujú</translation>
+    </message>
+    <message>
+        <source>no level0.txt in this pack, so no levels to play</source>
+        <translation>v tomto balíku nie je level0.txt, takže v ňom nie sú levely na hranie</translation>
+    </message>
+    <message>
+        <source>cannot be played: %1</source>
+        <translation>nedá sa hrať: %1</translation>
+    </message>
+    <message>
+        <source>Check the level files FILE... the way the game loads them, and play nothing: one line for each, OK or the error, then the warnings. A FOLDER is checked as a whole set of levels, ending with a summary.</source>
+        <translation>Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra, a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom upozornenia. PRIEČINOK skontroluje ako celú sadu levelov a na konci ju zhrnie.</translation>
+    </message>
+    <message>
+        <source>Pack the set of levels in FOLDER into one file to share, PACK, or FOLDER.kryolana beside it: its levels and exactly the pictures and sounds they use, once the set is checked.</source>
+        <translation>Zabalí sadu levelov z priečinka PRIEČINOK do jedného súboru na zdieľanie, BALÍK, alebo PRIEČINOK.kryolana vedľa neho: jej levely a presne tie obrázky a zvuky, ktoré používajú, keď je sada skontrolovaná.</translation>
+    </message>
+    <message>
+        <source>Kryolana, a small arcade game: eat the food, dodge the ice.
+kryolana plays the game&apos;s own levels; kryolana FOLDER plays the levels, pictures
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</source>
+        <translation>Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
+kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
+z priečinka PRIEČINOK, kryolana BALÍK tie zabalené v súbore BALÍK (.kryolana);
+kryolana --check SÚBOR... skontroluje súbory levelov alebo priečinky;
+kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvorí balík.</translation>
+    </message>
+    <message>
+        <source>A folder of levels to play, with level0.txt, or a pack of one.</source>
+        <translation>Priečinok s levelmi na hranie, v ktorom je level0.txt, alebo balík s nimi.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]</source>
+        <translation>[PRIEČINOK | BALÍK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR | --pack PRIEČINOK [BALÍK]]</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>chyba: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s) playable of %1 in a game</source>
+        <translation>
+            <numerusform>%n level hrateľný z %1 v hre</numerusform>
+            <numerusform>%n levely hrateľné z %1 v hre</numerusform>
+            <numerusform>%n levelov hrateľných z %1 v hre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chýb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n upozornenie</numerusform>
+            <numerusform>%n upozornenia</numerusform>
+            <numerusform>%n upozornení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--check needs the level files or folders to check</source>
+        <translation>--check potrebuje súbory levelov alebo priečinky, ktoré má skontrolovať</translation>
+    </message>
+    <message>
+        <source>--pack takes a folder of levels and, if wanted, the pack to write</source>
+        <translation>--pack berie priečinok s levelmi a podľa potreby balík, ktorý má zapísať</translation>
+    </message>
+    <message>
+        <source>a pack&apos;s name ends in %1</source>
+        <translation>názov balíka sa končí na %1</translation>
+    </message>
+    <message>
+        <source>not packed: the set would not play</source>
+        <translation>nezabalené: sada by sa nedala hrať</translation>
+    </message>
+    <message>
+        <source>not packed</source>
+        <translation>nezabalené</translation>
+    </message>
+    <message>
+        <source>the pack would not play as its folder does, so it is not kept</source>
+        <translation>balík by sa nehral tak ako jeho priečinok, preto sa neponecháva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s)</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levely</numerusform>
+            <numerusform>%n levelov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 packed</source>
+        <translation>zabalené: %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n súbor</numerusform>
+            <numerusform>%n súbory</numerusform>
+            <numerusform>%n súborov</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -914,6 +996,71 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     </message>
 </context>
 <context>
+    <name>LevelPack</name>
+    <message>
+        <source>%1 lies outside the set&apos;s folder</source>
+        <translation>%1 leží mimo priečinka sady</translation>
+    </message>
+    <message>
+        <source>there is no %1</source>
+        <translation>%1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is larger than a pack holds</source>
+        <translation>%1 sa nedá prečítať alebo je väčší, než balík pojme</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetCheck</name>
+    <message>
+        <source>the countdown picture %1, drawn at the start of every level: %2</source>
+        <translation>obrázok odpočítavania %1, ktorý sa kreslí na začiatku každého levelu: %2</translation>
+    </message>
+    <message>
+        <source>no sound cue %1: the game is silent there</source>
+        <translation>chýba zvuk %1: hra je v tej chvíli ticho</translation>
+    </message>
+    <message>
+        <source>the sound cue %1 is not a plain PCM wave file of at most %2 MB: the game is silent there</source>
+        <translation>zvuk %1 nie je obyčajný súbor WAVE s PCM s veľkosťou najviac %2 MB: hra je v tej chvíli ticho</translation>
+    </message>
+    <message>
+        <source>no %1: the game shows it behind the title, so without it the set cannot start</source>
+        <translation>chýba %1: hra ho ukazuje za názvom, takže bez neho sa sada nemôže začať</translation>
+    </message>
+    <message>
+        <source>no %1: a new game starts there, so the set has no levels</source>
+        <translation>chýba %1: tam sa začína nová hra, takže sada nemá levely</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: level %1 is %2, and this name writes its number another way; Chose Level plays it as %3</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: level %1 je %2 a tento názov píše svoje číslo inak; Vybrať level ho zahrá ako %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: the levels stop after %1, as there is no %2; Chose Level plays it as %3</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: levely sa končia po %1, lebo neexistuje %2; Vybrať level ho zahrá ako %3</translation>
+    </message>
+    <message>
+        <source>a game never reaches this level: there is no %1 to start from; Chose Level plays it as %2</source>
+        <translation>hra sa k tomuto levelu nikdy nedostane: neexistuje %1, ktorým by sa začala; Vybrať level ho zahrá ako %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>There is no %1.</source>
+        <translation>%1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 holds no level0.txt, the intro a set of levels starts with, so it cannot be played.</source>
+        <translation>V %1 nie je level0.txt, úvod, ktorým sa sada levelov začína, takže sa nedá hrať.</translation>
+    </message>
+    <message>
+        <source>The pack %1 cannot be played: %2.</source>
+        <translation>Balík %1 sa nedá hrať: %2.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>A score of %1 makes the high scores! Your name:</source>
@@ -1075,6 +1222,10 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
         <source>The high-score table %1 was written by a newer version of Kryolana: it is left as it is, and scores are not kept in it.</source>
         <translation>Tabuľku najlepších skóre %1 zapísala novšia verzia hry Kryolana: zostane tak, ako je, a skóre sa do nej neukladajú.</translation>
     </message>
+    <message>
+        <source>The levels in %1 have changed since they were last played: their high scores begin anew.</source>
+        <translation>Levely v %1 sa od poslednej hry zmenili: ich najlepšie skóre sa začína odznova.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTableDialog</name>
@@ -1148,6 +1299,38 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>Sound</source>
         <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Levels...</source>
+        <translation>Levely...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>Levely hry</translation>
+    </message>
+    <message>
+        <source>A folder of levels...</source>
+        <translation>Priečinok s levelmi...</translation>
+    </message>
+    <message>
+        <source>A pack of levels...</source>
+        <translation>Balík levelov...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of levels</source>
+        <translation>Vyberte priečinok s levelmi</translation>
+    </message>
+    <message>
+        <source>Choose a pack of levels</source>
+        <translation>Vyberte balík levelov</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.kryolana)</source>
+        <translation>Balíky levelov (*.kryolana)</translation>
+    </message>
+    <message>
+        <source>The levels played so far go on.</source>
+        <translation>Doterajšie levely sa hrajú ďalej.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,9 @@ namespace {
 
 const QString SoundKey = QStringLiteral("sound");
 const QString NameKey = QStringLiteral("name");
+const QString RecentKey = QStringLiteral("recent");
+// A short list: the menu shows each.
+constexpr qsizetype MaxRecentSets = 5;
 
 QString Cleaned(const QString& Name) {
     return QString::fromStdString(CleanName(Name.toStdString()));
@@ -37,6 +40,10 @@ GameSettings::GameSettings(const QString& File) {
         // the game by a slip.
         soundOn_ = read.value(SoundKey).toString() != QStringLiteral("false");
         lastName_ = Cleaned(read.value(NameKey).toString());
+        recentSets_ = read.value(RecentKey).toStringList();
+        recentSets_.removeAll(QString());
+        recentSets_.removeDuplicates();
+        recentSets_ = recentSets_.mid(0, MaxRecentSets);
     }
     // Writing replaces the file with a new one: a link would become a file of settings in
     // place of the text it led to.
@@ -86,4 +93,15 @@ QString GameSettings::LastName() const {
 void GameSettings::SetLastName(const QString& Name) {
     lastName_ = Cleaned(Name);
     Store(NameKey, lastName_);
+}
+
+QStringList GameSettings::RecentSets() const {
+    return recentSets_;
+}
+
+void GameSettings::AddRecentSet(const QString& Where) {
+    recentSets_.removeAll(Where);
+    recentSets_.prepend(Where);
+    recentSets_ = recentSets_.mid(0, MaxRecentSets);
+    Store(RecentKey, recentSets_);
 }

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,12 +31,18 @@ public:
     QString LastName() const;
     void SetLastName(const QString& Name);
 
+    // The sets of levels played last, folders and packs, the latest first.
+    QStringList RecentSets() const;
+    // Puts Where first among them, keeping a few.
+    void AddRecentSet(const QString& Where);
+
 private:
     void Store(const QString& Key, const QVariant& Value);
 
     std::unique_ptr<QSettings> file_; // none when the file is not the game's to write
     bool soundOn_ = true;
     QString lastName_;
+    QStringList recentSets_;
 };
 
 // Far more than the few lines the game writes.

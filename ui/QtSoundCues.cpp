@@ -8,21 +8,48 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QUrl>
 
-QtSoundCues::QtSoundCues(const std::vector<std::string>& FileNames, QObject* Parent)
+QtSoundCues::QtSoundCues(const std::vector<std::string>& FileNames, const LevelSet& Files,
+                         QObject* Parent)
     : QObject(Parent) {
     // All effects are made here, together: Qt 6.4 can leave a load started later, while its
     // loader thread winds down, waiting for ever.
     for (const std::string& name : FileNames) {
-        const std::string file = ResolveFileName(name);
-        if (!IsPlayableWaveFile(file)) {
-            continue; // silence, rather than a load that fails or never ends
+        QString path;
+        if (Files.Pack()) {
+            const auto bytes = Files.Bytes(name, MaxCueBytes);
+            if (!bytes || !IsPlayableWave(*bytes)) {
+                continue;
+            }
+            if (!copies_) {
+                copies_ = std::make_unique<QTemporaryDir>();
+            }
+            QFile copy(copies_->filePath(QFile::decodeName(name.c_str())));
+            if (!copies_->isValid() || !copy.open(QIODevice::WriteOnly) ||
+                copy.write(reinterpret_cast<const char*>(bytes->data()), qint64(bytes->size())) !=
+                    qint64(bytes->size())) {
+                continue;
+            }
+            path = copy.fileName();
+        } else {
+            const std::string file = ResolveFileName(Files.PathOf(name));
+            if (!IsPlayableWaveFile(file)) {
+                continue; // silence, rather than a load that fails or never ends
+            }
+            path = QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath();
         }
         auto* effect = new QSoundEffect(this);
-        const QString path = QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath();
         effect->setSource(QUrl::fromLocalFile(path));
         effects_[name] = effect;
+    }
+}
+
+// The effects go before their copies.
+QtSoundCues::~QtSoundCues() {
+    for (auto& [name, effect] : effects_) {
+        delete effect;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/ScoreStore.h"
 
 #include "platform/Errors.h"
+#include "platform/PackFile.h"
 #include "platform/TextReader.h"
 #include "scores/ScoreFile.h"
 #include "ui/Translation.h"
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -54,6 +56,109 @@ ScoreStore::ScoreStore(const QString& LevelFolder, const QString& DataFolder)
     // Without a data folder the table would land in the working folder, among the levels.
     if (!DataFolder.isEmpty()) {
         path_ = QDir(DataFolder).filePath(TableFileName(folder_));
+    }
+}
+
+ScoreStore::ScoreStore(Key, const QString& Identity, const QString& DataFolder)
+    : folder_(Identity) {
+    if (!DataFolder.isEmpty()) {
+        path_ = QDir(DataFolder).filePath(TableFileName(folder_));
+    }
+}
+
+namespace {
+
+// What the set's levels hold, in one line: the hash of each level file's name (its letter
+// case aside, as the game finds it) and bytes. Pictures and sounds may change; the levels
+// are the game.
+QString ContentOf(const LevelSet& Levels) {
+    std::vector<std::pair<std::string, std::string>> levels;
+    for (const std::string& name : Levels.Names()) {
+        if (LevelSet::NumberIfLevelName(name)) {
+            std::string folded = name;
+            for (char& c : folded) {
+                c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            }
+            levels.emplace_back(folded, name);
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [folded, name] : levels) {
+        const auto bytes = Levels.Bytes(name, MaxPackEntryBytes);
+        hash.addData(QByteArray::fromStdString(folded));
+        hash.addData(QByteArray(1, '\0'));
+        const QByteArray size = QByteArray::number(qulonglong(bytes ? bytes->size() : 0));
+        hash.addData(size);
+        hash.addData(QByteArray(1, '\0'));
+        if (bytes) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(bytes->data()),
+                                        qsizetype(bytes->size())));
+        }
+    }
+    return QStringLiteral("levels:") + QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+ScoreStore ScoreStore::ForSet(const LevelSet& Levels, const QString& DataFolder) {
+    ScoreStore store(Key{}, ContentOf(Levels), DataFolder);
+    if (DataFolder.isEmpty()) {
+        return store;
+    }
+    // Which levels were last played from this place: a change is told once.
+    const QString place = CanonicalFolder(QFile::decodeName(Levels.Where().c_str()));
+    const QString placeFile =
+        QDir(DataFolder)
+            .filePath(TableFileName(QStringLiteral("place:") + place)
+                          .replace(QStringLiteral("scores-"), QStringLiteral("place-")));
+    QFile last(placeFile);
+    if (last.open(QIODevice::ReadOnly)) {
+        const QString before = QString::fromLatin1(last.read(200)).trimmed();
+        last.close();
+        if (!before.isEmpty() && before != store.folder_) {
+            store.notes_ << tr("The levels in %1 have changed since they were last played: "
+                               "their high scores begin anew.")
+                                .arg(place);
+        }
+    }
+    if (QDir().mkpath(DataFolder)) {
+        QSaveFile now(placeFile);
+        if (now.open(QIODevice::WriteOnly)) {
+            now.write(store.folder_.toLatin1() + '\n');
+            now.commit();
+        }
+    }
+    // The table a folder had when tables followed paths.
+    if (!Levels.Pack()) {
+        store.CarryOver(QDir(DataFolder).filePath(TableFileName(place)));
+    }
+    return store;
+}
+
+void ScoreStore::CarryOver(const QString& OldPath) {
+    if (QFileInfo::exists(path_) || !QFileInfo(OldPath).isFile()) {
+        return;
+    }
+    QFile old(OldPath);
+    if (!old.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const ScoreFileRead read = ParseScoreFile(old.read(qint64(MaxScoreFileSize) + 1).toStdString());
+    old.close();
+    if (!read.File) {
+        return; // left where it is, for the player to see
+    }
+    const std::string text = FormatScoreFile({Bytes(folder_), read.File->Table});
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWait) || QFileInfo::exists(path_)) {
+        return;
+    }
+    QSaveFile file(path_);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit()) {
+        // Once: the old table goes out of the way, kept under another name.
+        QDir().rename(OldPath, OldPath + QStringLiteral(".carried-over"));
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/LevelSet.h"
 #include "scores/HighScoreTable.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,12 @@ public:
     // The table of the levels in LevelFolder, kept in DataFolder.
     explicit ScoreStore(const QString& LevelFolder, const QString& DataFolder = UserFolder());
 
+    // The table of the set Levels, kept in DataFolder: it is named after what the set's level
+    // files hold, not where they lie, so a set moved, copied or packed keeps its table and a
+    // set whose levels changed begins a new one (said in Note()). A table kept under the
+    // folder's path, as the game once kept them, is carried over once.
+    static ScoreStore ForSet(const LevelSet& Levels, const QString& DataFolder = UserFolder());
+
     // Where the user's tables live: kryolana in the XDG data folder (~/.local/share/kryolana);
     // empty when there is none.
     static QString UserFolder();
@@ -53,6 +60,10 @@ public:
     QString TakeNote();
 
 private:
+    struct Key {};
+    ScoreStore(Key, const QString& Identity, const QString& DataFolder);
+    void CarryOver(const QString& OldPath);
+
     struct Loaded {
         HighScoreTable Table;
         QString Damage;     // why the file cannot be used; empty when it can (or is missing)
@@ -66,7 +77,7 @@ private:
     bool SetWaiting(const ScoreEntry& Entry) const;
     QString NewerNote() const;
 
-    QString folder_; // the canonical path of the levels' folder
+    QString folder_; // what the table belongs to: the levels' canonical path, or their content
     QString path_;
     QStringList notes_;
 };

@@ -3,6 +3,7 @@
 #include "ui/unit1.h"
 
 #include "ui/HelpDialog.h"
+#include "ui/LevelSets.h"
 #include "ui/NameDialog.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/QtSoundCues.h"
@@ -11,11 +12,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -75,11 +80,16 @@ void UseGameIcon() {
 
 TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> Boxes,
                QWidget* Parent)
+    : TForm1(LevelSet(), std::move(Sounds), std::move(Boxes), Parent) {}
+
+TForm1::TForm1(const LevelSet& Levels, std::unique_ptr<SoundCues> Sounds,
+               std::unique_ptr<MessageBoxes> Boxes, QWidget* Parent)
     : QWidget(Parent), sounds_(std::move(Sounds)), boxes_(std::move(Boxes)),
-      scores_(QDir::currentPath()) {
+      levels_(std::make_shared<const LevelSet>(Levels)), scores_(ScoreStore::ForSet(*levels_)) {
     Form1 = this;
     if (!sounds_) {
-        sounds_ = std::make_unique<QtSoundCues>(GameCues);
+        sounds_ = std::make_unique<QtSoundCues>(LevelSet::Cues(), *levels_);
+        realSounds_ = true;
     }
     UseWindowFonts();
     setupUi(this);
@@ -105,8 +115,9 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     }
     Timer1 = new TTimer(GameTickMs, this);
     Start = new TTimer(CountdownTickMs, this);
-    flow_ = std::make_unique<GameFlow>(
-        Game, GameFlow::Wiring{*this, *this, *Timer1, *Start, *boxes_, *this, plocha->Canvas()});
+    flow_ =
+        std::make_unique<GameFlow>(Game, GameFlow::Wiring{*this, *this, *Timer1, *Start, *boxes_,
+                                                          *this, plocha->Canvas(), levels_});
 
     connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
     connect(NewGame, &QPushButton::clicked, this, &TForm1::NewGameClick);
@@ -116,12 +127,14 @@ TForm1::TForm1(std::unique_ptr<SoundCues> Sounds, std::unique_ptr<MessageBoxes> 
     connect(Start, &TTimer::OnTimer, this, &TForm1::StartTimer);
     connect(plocha, &TImage::Clicked, this, [this] { flow_->FieldClick(); });
     connect(HighScores, &QPushButton::clicked, this, &TForm1::ShowHighScores);
+    connect(LevelSets, &QPushButton::clicked, this, &TForm1::ChooseLevels);
     connect(Sound, &QCheckBox::toggled, this, [this](bool On) { settings_.SetSoundOn(On); });
     AddKeys();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TForm1::ApplicationStateChanged);
 
     Exit->setFocus();
+    ShowLevelsName();
     FormCreate();
 }
 
@@ -178,6 +191,7 @@ void TForm1::AddKeys() {
     };
     key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewGameClick(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ExitClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { ChooseLevels(); });
     key(QKeySequence(Qt::Key_F1), [this] { ShowGameHelp(); });
     key(QKeySequence(Qt::Key_Pause), [this] { flow_->PauseOrGoOn(); });
     key(QKeySequence(Qt::Key_P), notTyping([this] { flow_->PauseOrGoOn(); }));
@@ -217,7 +231,94 @@ void TForm1::ShowHighScores() {
 }
 
 void TForm1::ShowGameHelp() {
-    flow_->OpenDialog([this] { ShowHelp(this, QDir::currentPath()); });
+    flow_->OpenDialog([this] { ShowHelp(this, LevelSetPlace(*levels_)); });
+}
+
+void TForm1::ChooseLevels() {
+    QString chosen;
+    flow_->OpenDialog([this, &chosen] {
+        QMenu menu(this);
+        const LevelSet own = OwnLevelSet();
+        const QString ownPlace = LevelSetPlace(own);
+        const QString playing = LevelSetPlace(*levels_);
+        const auto offer = [&](const QString& Text, const QString& Where) {
+            QAction* action = menu.addAction(Text);
+            action->setData(Where);
+            action->setToolTip(Where);
+            action->setCheckable(true);
+            action->setChecked(Where == playing);
+        };
+        offer(tr("The game's own levels"), ownPlace);
+        const QStringList recent = settings_.RecentSets();
+        if (!recent.isEmpty()) {
+            menu.addSeparator();
+        }
+        for (const QString& where : recent) {
+            if (where != ownPlace) {
+                offer(QFileInfo(where).fileName() + QStringLiteral("  (") + where +
+                          QStringLiteral(")"),
+                      where);
+            }
+        }
+        menu.addSeparator();
+        QAction* folder = menu.addAction(tr("A folder of levels..."));
+        QAction* pack = menu.addAction(tr("A pack of levels..."));
+        menu.setToolTipsVisible(true);
+        QAction* picked = menu.exec(LevelSets->mapToGlobal(QPoint(0, LevelSets->height())));
+        const QString from = QFileInfo(playing).absolutePath();
+        if (picked == folder) {
+            chosen = QFileDialog::getExistingDirectory(this, tr("Choose a folder of levels"), from);
+        } else if (picked == pack) {
+            chosen = QFileDialog::getOpenFileName(this, tr("Choose a pack of levels"), from,
+                                                  tr("Packs of levels (*.kryolana)"));
+        } else if (picked != nullptr) {
+            chosen = picked->data().toString();
+        }
+    });
+    if (!chosen.isEmpty()) {
+        PlayLevels(chosen);
+    }
+}
+
+bool TForm1::PlayLevels(const QString& Where) {
+    const OpenedSet opened = OpenLevelSet(Where);
+    if (!opened.Set) {
+        const std::string why =
+            (opened.Why + QLatin1Char(' ') + tr("The levels played so far go on.")).toStdString();
+        flow_->OpenDialog(
+            [this, &why](GameFlow::Closer Closed) { boxes_->Error(why, std::move(Closed)); });
+        return false;
+    }
+    UseLevels(*opened.Set);
+    const QString place = LevelSetPlace(*levels_);
+    if (place != LevelSetPlace(OwnLevelSet())) {
+        settings_.AddRecentSet(place);
+    }
+    return true;
+}
+
+void TForm1::UseLevels(const LevelSet& Levels) {
+    levels_ = std::make_shared<const LevelSet>(Levels);
+    scores_ = ScoreStore::ForSet(*levels_);
+    if (realSounds_) {
+        // The new cues are made before the old go, so that their loading never waits on
+        // a loader winding down.
+        std::unique_ptr<SoundCues> cues = std::make_unique<QtSoundCues>(LevelSet::Cues(), *levels_);
+        std::swap(cues, sounds_);
+    }
+    ShowLevelsName();
+    flow_->UseLevels(levels_);
+}
+
+// The title names a set other than the game's own, so the player knows what is played.
+void TForm1::ShowLevelsName() {
+    const QString place = LevelSetPlace(*levels_);
+    if (levels_->Where().empty() || place == LevelSetPlace(OwnLevelSet())) {
+        setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    } else {
+        setWindowTitle(QString::fromLatin1(ApplicationTitle) + QStringLiteral(" - ") +
+                       LevelSetName(*levels_));
+    }
 }
 
 // The dialogs are modal: the asking is over when they have closed.

@@ -27,7 +27,7 @@
 // flow shows what it has to show through the window. The controls come from unit1.ui and
 // carry the names the game uses.
 //
-// Beside the game's own controls: the high scores of the folder being played, kept when a game
+// Beside the game's own controls: the high scores of the set being played, kept when a game
 // ends; the sound switch, remembered; the keys Ctrl+N, P and Pause, M, F1 and Ctrl+Q. The
 // player's language is the application's translator's, installed before the window is made.
 class TForm1 : public QWidget,
@@ -40,6 +40,9 @@ public:
     // Null sounds or boxes mean the real ones. Sets Form1, loads the window's description and
     // runs FormCreate, so the intro scene is on the field before the window is shown.
     explicit TForm1(std::unique_ptr<SoundCues> Sounds = nullptr,
+                    std::unique_ptr<MessageBoxes> Boxes = nullptr, QWidget* Parent = nullptr);
+    // The same, playing the set Levels rather than the working folder's.
+    explicit TForm1(const LevelSet& Levels, std::unique_ptr<SoundCues> Sounds = nullptr,
                     std::unique_ptr<MessageBoxes> Boxes = nullptr, QWidget* Parent = nullptr);
     ~TForm1() override;
 
@@ -65,10 +68,19 @@ public:
     void ApplicationStateChanged(Qt::ApplicationState State);
     bool Paused() const { return flow_->Paused(); }
 
-    // The table of the folder being played, as the table button shows it.
+    // The table of the set being played, as the table button shows it.
     void ShowHighScores();
     // The short help, as F1 opens it.
     void ShowGameHelp();
+
+    // The sets of levels to choose from, as the Levels... button and Ctrl+O offer them: the
+    // game's own, those played before, a folder, a pack.
+    void ChooseLevels();
+    // Plays the set at Where, a folder or a pack, from its intro, and remembers it; false
+    // after a box saying why it cannot, and the set played so far goes on.
+    bool PlayLevels(const QString& Where);
+    // The set being played.
+    const LevelSet& Levels() const { return *levels_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -88,11 +100,15 @@ private:
     // Plays through sounds_ while the sound is on.
     void Play(const std::string& FileName) override;
     void AddKeys();
+    void UseLevels(const LevelSet& Levels);
+    void ShowLevelsName();
 
     std::unique_ptr<SoundCues> sounds_;
+    bool realSounds_ = false; // sounds_ are the window's own, made for the set played
     std::unique_ptr<MessageBoxes> boxes_;
     GameSettings settings_;
-    ScoreStore scores_; // of the working folder, the folder of the levels
+    std::shared_ptr<const LevelSet> levels_;
+    ScoreStore scores_; // of the set played
     std::unique_ptr<GameFlow> flow_;
 };
 

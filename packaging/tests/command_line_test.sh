@@ -102,11 +102,12 @@ $err
 $want_err"
 }
 
-help="Usage: kryolana [options] [FOLDER | --check FILE... | --edit FILE | --play FILE]
+help="Usage: kryolana [options] [FOLDER | PACK | --check FILE... | --edit FILE | --play FILE | --pack FOLDER [PACK]]
 Kryolana, a small arcade game: eat the food, dodge the ice.
 kryolana plays the game's own levels; kryolana FOLDER plays the levels, pictures
-and sounds in FOLDER; kryolana --check FILE... checks level files;
-kryolana --edit FILE edits one.
+and sounds in FOLDER, kryolana PACK those packed in PACK, a .kryolana file;
+kryolana --check FILE... checks level files or folders;
+kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.
 
 Options:
   -h, --help     Displays help on commandline options.
@@ -114,14 +115,18 @@ Options:
   -v, --version  Displays version information.
   --check        Check the level files FILE... the way the game loads them, and
                  play nothing: one line for each, OK or the error, then the
-                 warnings.
+                 warnings. A FOLDER is checked as a whole set of levels, ending
+                 with a summary.
   --edit         Edit the level FILE in the level editor; a new file starts
                  from the pictures in its folder.
   --play         Play the level FILE at once: the game plays the levels of
                  FILE's folder, starting with this one.
+  --pack         Pack the set of levels in FOLDER into one file to share, PACK,
+                 or FOLDER.kryolana beside it: its levels and exactly the
+                 pictures and sounds they use, once the set is checked.
 
 Arguments:
-  FOLDER         A folder of levels to play, with level0.txt."
+  FOLDER         A folder of levels to play, with level0.txt, or a pack of one."
 version="kryolana $KRYOLANA_VERSION
 Copyright 2026 The Kryolana developers
 License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
@@ -137,7 +142,7 @@ expect "a file for a folder" 2 "" "kryolana: $l/level1.txt: no such folder" "$l/
 expect "a folder without level0.txt" 2 "" \
     "kryolana: ../no levels: no level0.txt here, so no levels to play" "../no levels"
 expect "two folders" 2 "" "kryolana: one folder of levels at most" "$l" "$l"
-expect "--check without files" 2 "" "kryolana: --check needs the level files to check" --check
+expect "--check without files" 2 "" "kryolana: --check needs the level files or folders to check" --check
 expect "--play of a missing level" 2 "" "kryolana: $l/level9.txt: no such level file" \
     --play "$l/level9.txt"
 expect "--play of a level without a number" 2 "" \
@@ -172,11 +177,12 @@ expect "an unknown option beside the window system's" 2 "" "$unknown" -platform 
 
 # A Slovak reader gets the help and the refusals in Slovak.
 language=sk
-expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR]
+expect "--help in Slovak" 0 "Použitie: kryolana [voľby] [PRIEČINOK | BALÍK | --check SÚBOR... | --edit SÚBOR | --play SÚBOR | --pack PRIEČINOK [BALÍK]]
 Kryolana, malá arkádová hra: zjedz jedlo, vyhni sa ľadu.
 kryolana hrá levely hry; kryolana PRIEČINOK hrá levely, obrázky a zvuky
-z priečinka PRIEČINOK; kryolana --check SÚBOR... skontroluje súbory levelov;
-kryolana --edit SÚBOR jeden upraví.
+z priečinka PRIEČINOK, kryolana BALÍK tie zabalené v súbore BALÍK (.kryolana);
+kryolana --check SÚBOR... skontroluje súbory levelov alebo priečinky;
+kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvorí balík.
 
 Voľby:
   -h, --help     Zobrazí pomocníka k voľbám príkazového riadka.
@@ -184,14 +190,20 @@ Voľby:
   -v, --version  Zobrazí informácie o verzii.
   --check        Skontroluje súbory levelov SÚBOR... tak, ako ich načítava hra,
                  a nič nehrá: pre každý jeden riadok, OK alebo chybu, potom
-                 upozornenia.
+                 upozornenia. PRIEČINOK skontroluje ako celú sadu levelov a na
+                 konci ju zhrnie.
   --edit         Otvorí level SÚBOR v editore levelov; nový súbor začne s
                  obrázkami zo svojho priečinka.
   --play         Hneď spustí level SÚBOR: hra hrá levely z priečinka súboru
                  SÚBOR, počnúc týmto.
+  --pack         Zabalí sadu levelov z priečinka PRIEČINOK do jedného súboru na
+                 zdieľanie, BALÍK, alebo PRIEČINOK.kryolana vedľa neho: jej
+                 levely a presne tie obrázky a zvuky, ktoré používajú, keď je
+                 sada skontrolovaná.
 
 Argumenty:
-  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt." "" --help
+  PRIEČINOK      Priečinok s levelmi na hranie, v ktorom je level0.txt, alebo
+                 balík s nimi." "" --help
 expect "a missing folder in Slovak" 2 "" "kryolana: nowhere: taký priečinok neexistuje" nowhere
 expect "an unknown option in Slovak" 2 "" "kryolana: Neznáma voľba „bogus“.
 Čo program prijíma, vypíše kryolana --help." --bogus
@@ -207,7 +219,11 @@ expect "a number that is not one" 1 "$l/level2.txt:8: Invalid numeric input: \"2
 expect "a negative count" 1 \
     "$l/level3.txt:2: Range check error: the food count is below 0; it must be from 0 to 10000." \
     "" --check "$l/level3.txt"
-expect "a folder to check" 1 "$l: is a folder, not a level file" "" --check "$l"
+# A folder is checked as a set of levels: its levels, then a line that sums them up.
+run --check "$l"
+[ "$status" = 1 ] && [ -z "$err" ] &&
+    [ "$(tail -n 1 <<<"$out")" = "$l: 4 levels playable of 7 in a game, 5 errors, 25 warnings" ] ||
+    fail "a folder to check: status $status, printed $out $err"
 expect "a device to check" 1 "/dev/null: is not a regular file, so not a level file" "" \
     --check /dev/null
 expect "a picture out of the folder" 0 "$l/level13.txt: OK
@@ -251,6 +267,14 @@ mkdir "$work/no countdown"
 cp "$levels"/level1.txt "$levels"/{floe,fish,penguin,snowball,cas1,cas3}.bmp "$work/no countdown/"
 expect "a folder without a countdown picture" 1 "../no countdown/level1.txt: the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file cas2.bmp." \
     "" --check "../no countdown/level1.txt"
+# The folder checked as a set says every gap in one run, and sums up.
+silent() { printf '../no countdown: warning: no sound cue %s: the game is silent there\n' \
+    ding.wav notify.wav chimes.wav chord.wav win.wav winner.wav; }
+expect "a folder checked as a set" 1 "../no countdown: error: no level0.txt: the game shows it behind the title, so without it the set cannot start
+../no countdown: error: the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file cas2.bmp.
+../no countdown/level1.txt: OK
+$(silent)
+../no countdown: 1 level playable of 1 in a game, 2 errors, 6 warnings" "" --check "../no countdown"
 
 # The check needs no working folder: one deleted under it is no matter.
 mkdir "$work/gone"
@@ -268,32 +292,30 @@ run --check "$l"/level*.txt
 [ "$(cd "$levels" && ls -la --time-style=full-iso | sort)" = "$before" ] ||
     fail "the check changed the folder of levels"
 
-# The game plays in the folder given, relative to the folder it was started in; with none,
-# the program of the build tree plays where it was started, as it always has.
+# The game plays the folder given, relative to the folder it was started in, and leaves
+# the working folder where it was: the folder is a set of levels, not a place to move to.
 started_in() { [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$1")" ]; }
-play() { # play FOLDER ARGUMENTS...: starts the game offscreen; checks it runs in FOLDER
-    local folder=$1
-    shift
+play() { # play ARGUMENTS...: starts the game offscreen; checks it runs, still where started
     (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$program" "$@") \
         >"$work/play.log" 2>&1 &
     pid=$!
     wait_for "kryolana $*: the window's application" settled_or_ended
-    if ! started_in "$folder"; then
+    if ! started_in "$work/elsewhere"; then
         fail "kryolana $*: runs in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
-play "$levels" "$l"
-play "$work/elsewhere"
-play "$levels" -platform offscreen "$l"
+play "$l"
+play
+play -platform offscreen "$l"
 
 # A folder named in bytes that are not UTF-8 is found by those bytes, to play and to check.
 latin1=$'caf\xe9'
 mkdir "$work/$latin1"
 cp "$levels"/*.bmp "$levels/level0.txt" "$levels/level1.txt" "$work/$latin1/"
-play "$work/$latin1" "../$latin1"
+play "../$latin1"
 # The check shows a byte that is not UTF-8 escaped, as it shows whatever cannot be seen.
 expect "a level in a folder named in Latin-1" 0 '../caf\xE9/level1.txt: OK' "" \
     --check "../$latin1/level1.txt"

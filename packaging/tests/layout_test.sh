@@ -32,6 +32,7 @@ share="$prefix/$KRYOLANA_DATAROOT"
 desktop="$share/applications/$KRYOLANA_APP_ID.desktop"
 metainfo="$share/metainfo/$KRYOLANA_APP_ID.metainfo.xml"
 manual="$prefix/$KRYOLANA_MANDIR/man6/kryolana.6.gz"
+mime="$share/mime/packages/$KRYOLANA_APP_ID.xml"
 
 # The layout.
 [ -x "$program" ] && [ -f "$program" ] || fail "no program at $program"
@@ -45,7 +46,7 @@ for language in sk en; do
         fail "no kryolana_$language.qm in $data/translations"
 done
 doc="$prefix/$KRYOLANA_DOC_DIR"
-for file in "$desktop" "$metainfo" "$manual" "$doc/copyright" "$doc/changelog.gz"; do
+for file in "$desktop" "$metainfo" "$manual" "$mime" "$doc/copyright" "$doc/changelog.gz"; do
     [ -f "$file" ] || fail "missing $file"
 done
 
@@ -64,7 +65,8 @@ done
 
 # Nothing but the game goes in: no tests, tools or libraries of the build.
 allowed="$KRYOLANA_BINDIR/kryolana|$KRYOLANA_DATA_DIR/.+|$KRYOLANA_DOC_DIR/(copyright|changelog\.gz)"
-allowed+="|$KRYOLANA_DATAROOT/(applications|metainfo|icons/hicolor)/.+|$KRYOLANA_MANDIR/man6/kryolana.6.gz"
+allowed+="|$KRYOLANA_DATAROOT/(applications|metainfo|icons/hicolor|mime/packages)/.+"
+allowed+="|$KRYOLANA_MANDIR/man6/kryolana.6.gz"
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxE "$allowed" || true)
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
 
@@ -90,22 +92,35 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ -n "$launchable" ] && [ -f "$share/applications/$launchable" ] ||
     fail "the AppStream data launches \"$launchable\", which is not installed"
+# A pack opens with the game: the type the desktop entry claims is the one installed, by its
+# extension.
+pack_type=$(sed -n 's|.*<mime-type type="\([^"]*\)">.*|\1|p' "$mime")
+grep -q '<glob pattern="\*\.kryolana"/>' "$mime" || fail "the pack type has no *.kryolana"
+grep -qx "MimeType=$pack_type;" "$desktop" || fail "the menu entry does not open $pack_type"
 manual_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
 [ -z "$manual_warnings" ] || fail "the manual page: $manual_warnings"
 
-# The program plays in the data folder however it is started. Offscreen it needs no display;
-# its working folder shows where it plays.
-# started_in FOLDER: the program started last runs there.
-started_in() { [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$1")" ]; }
+# The program plays in the data folder however it is started, from wherever it is started:
+# offscreen it needs no display, and it says which set it plays when asked to.
+# playing_in FOLDER: the program started last said it plays FOLDER.
+playing_in() {
+    local said
+    said=$(sed -n 's/^kryolana.levels: plays //p' "$work/play.log" | head -n 1)
+    [ -n "$said" ] && [ "$(realpath "$said")" = "$(realpath "$1")" ]
+}
+said_or_ended() { playing_in "$folder" || program_ended; }
 # expect_playing_in WHAT FOLDER COMMAND...: starts COMMAND from another folder and checks.
 expect_playing_in() {
-    local what=$1 folder=$2
+    local what=$1
+    folder=$2
     shift 2
-    (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "$@") >"$work/play.log" 2>&1 &
+    (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="kryolana.levels.info=true" \
+        exec "$@") >"$work/play.log" 2>&1 &
     pid=$!
-    wait_for "$what: the window's application" settled_or_ended
-    started_in "$folder" ||
-        fail "$what: plays in $(realpath "/proc/$pid/cwd" 2>&1): $(cat "$work/play.log")"
+    wait_for "$what: the window's application" said_or_ended
+    playing_in "$folder" || fail "$what: does not play $folder: $(cat "$work/play.log")"
+    [ "$(realpath "/proc/$pid/cwd" 2>/dev/null)" = "$(realpath "$work/elsewhere")" ] ||
+        fail "$what: moved to another working folder"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
@@ -117,7 +132,7 @@ expect_playing_in "the program on the PATH" "$data" env PATH="$prefix/$KRYOLANA_
 ln -s "$program" "$work/links/kryolana"
 expect_playing_in "the program through a link" "$data" "$work/links/kryolana"
 # The menu entry's command line, run as a desktop runs it: found on the PATH.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %[fFuU]$//')
 expect_playing_in "the menu entry's command" "$data" \
     env PATH="$prefix/$KRYOLANA_BINDIR:$PATH" sh -c "exec $exec_line"
 moved="$work/moved prefix"
@@ -127,6 +142,11 @@ expect_playing_in "the program after the tree moved" "$moved/$KRYOLANA_DATA_DIR"
 # A folder of levels given on the command line, relative to where the program starts.
 expect_playing_in "the program with a folder" "$source/data" "$moved/$KRYOLANA_BINDIR/kryolana" \
     "$(realpath --relative-to="$work/elsewhere" "$source/data")"
+# The game's own levels shared as a pack, and the pack played.
+"$moved/$KRYOLANA_BINDIR/kryolana" --pack "$source/data" "$work/ice.kryolana" >"$work/pack.log" 2>&1 ||
+    fail "--pack of the game's own levels: $(cat "$work/pack.log")"
+expect_playing_in "the program with a pack" "$work/ice.kryolana" "$moved/$KRYOLANA_BINDIR/kryolana" \
+    "$work/ice.kryolana"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "passed"

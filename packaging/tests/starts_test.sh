@@ -6,7 +6,8 @@
 # desktop launches it, and with a level author's folder of levels named relative to the
 # terminal's folder. Each time the program must be the installed one, run in the folder of
 # the levels, show the intro drawn from that folder's files with no error box, and end
-# cleanly by its Exit button.
+# cleanly by its Exit button. A pack of the author's levels opens from the menu entry the way
+# a desktop opens a file with it.
 # Arguments: cmake, the build folder. The install folders come in the environment.
 set -euo pipefail
 cmake=$1
@@ -72,8 +73,8 @@ check_game() {
     find_probes "$folder"
     [ "$(realpath "/proc/$pid/exe")" = "$program" ] ||
         fail "$how: the running program is $(realpath "/proc/$pid/exe")"
-    [ "$(realpath "/proc/$pid/cwd")" = "$(realpath "$folder")" ] ||
-        fail "$how: the game runs in $(realpath "/proc/$pid/cwd")"
+    [ "$(realpath "/proc/$pid/cwd")" = "$(realpath "$work/elsewhere")" ] ||
+        fail "$how: the game moved to $(realpath "/proc/$pid/cwd")"
     find_client_corner
     wait_for "$how: the intro on the field" intro_shown
     no_box_open || fail "$how: a box opened beside the window"
@@ -132,4 +133,18 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the kryolana command with a folder ended with status $status"
+
+# The author's levels packed, and the pack opened by the menu entry as a double-click does.
+"$program" --pack "$authors" "$work/my levels.kryolana" >"$work/pack.log" 2>&1 ||
+    fail "--pack: $(cat "$work/pack.log")"
+start_the_menu_entry_with_a_pack() {
+    pid=
+    (cd "$work/elsewhere" && PATH="$prefix/$KRYOLANA_BINDIR:$PATH" \
+        gio launch "$desktop" "$work/my levels.kryolana") ||
+        fail "gio could not launch the menu entry with a pack"
+}
+started_by "the menu entry with a pack"
+pid=$(xdotool getwindowpid "$win")
+check_game "the menu entry with a pack" "$authors"
+pid=
 echo "passed"

@@ -32,7 +32,7 @@ protected:
     // Makes the flow and shows the intro from the files written so far.
     void MakeFlow() {
         flow = std::make_unique<GameFlow>(
-            game, GameFlow::Wiring{window, window, timer1, start, boxes, sounds, &canvas});
+            game, GameFlow::Wiring{window, window, timer1, start, boxes, sounds, &canvas, nullptr});
         flow->FormCreate();
     }
 

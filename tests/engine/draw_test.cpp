@@ -346,7 +346,7 @@ std::vector<Pixel> Afresh(const THra& Game) {
     }
     if (Game.Phase >= 1 && Game.Phase <= 4) {
         TBitmap countdown;
-        countdown.LoadFromFile(CountdownPicture(Game.Phase));
+        countdown.LoadFromFile(LevelSet::CountdownPicture(Game.Phase));
         countdown.Transparent = true;
         fresh.Draw(200 - countdown.Width() / 2, 200 - countdown.Height() / 2, countdown);
     }

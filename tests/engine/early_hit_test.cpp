@@ -47,7 +47,7 @@ void WritePictures() {
 TEST(EarlyHit, FlownThroughTheCountdownIntoPlay) {
     TempDir dir;
     WritePictures();
-    const TBitmap enemy = LoadPicture("", "enemy.bmp");
+    const TBitmap enemy = LevelSet().Picture("enemy.bmp");
     struct Case {
         LevelEnemy enemy;
         int tick; // of play, 0 for none within two seconds
@@ -100,7 +100,7 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
 TEST(EarlyHit, NewEnemiesNeverAimAtTheStart) {
     TempDir dir;
     WritePictures();
-    const TBitmap picture = LoadPicture("", "enemy.bmp");
+    const TBitmap picture = LevelSet().Picture("enemy.bmp");
     const auto hitsEarly = [&](const LevelEnemy& E) { return EarlyHit(E, picture, 20, 20) > 0; };
     LevelEditor editor("level1.txt");
     const std::size_t model = editor.AddEnemy(0, 0);

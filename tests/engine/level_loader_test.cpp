@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #ifdef __linux__ // the kernel's notices of opened files are Linux's own
 #include <sys/inotify.h>
 #endif
@@ -282,34 +282,6 @@ TEST_F(LevelLoad, FoodIsWorthTwiceTheLevelNumber) {
     }
 }
 
-TEST(LevelNumber, IsTheNameWithoutItsFirstFiveAndLastFourCharacters) {
-    EXPECT_EQ(LevelNumber("level1.txt"), 1);
-    EXPECT_EQ(LevelNumber("level0.txt"), 0);
-    EXPECT_EQ(LevelNumber("level12.txt"), 12);
-    EXPECT_EQ(LevelNumber("abcde  7wxyz"), 7);
-    struct Case {
-        const char* name;
-        const char* text;
-    };
-    const Case failures[] = {
-        {"levelxyz.txt", "xyz"},
-        {"level.txt", ""},
-        {"lvl.txt", ""},
-        {"", ""},
-        {"level1.txt ", "1."},
-        {"level 1 .txt", " 1 "},
-        {"levels/level1.txt", "s/level1"},
-    };
-    for (const Case& c : failures) {
-        try {
-            LevelNumber(c.name);
-            ADD_FAILURE() << "accepted " << c.name;
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(c.text) + "' is not a valid integer value");
-        }
-    }
-}
-
 TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
     const std::string good = "back.bmp\n2\nfood.bmp\nplayer.bmp\nenemy.bmp\n2\n10 20 45 3\n"
                              "300 50 200 5\n";
@@ -363,13 +335,13 @@ TEST_F(LevelLoad, FailuresLeaveTheRecordAsFarAsTheLoadGot) {
          Back::Old, "ooo", false, "ooo"},
         {"a link to an endless device", Before::Level, "zero.txt", "",
          "EInOutError: File access denied", Back::Old, "ooo", false, "ooo"},
-        {"a socket", Before::Level, "socket.txt", "", "EInOutError: File access denied",
-         Back::Old, "ooo", false, "ooo"},
+        {"a socket", Before::Level, "socket.txt", "", "EInOutError: File access denied", Back::Old,
+         "ooo", false, "ooo"},
         {"a line far longer than a level needs", Before::Level, "level5.txt",
          level(std::string(70000, 'b') + ".bmp", "2", "food.bmp", "player.bmp", "enemy.bmp",
                twoEnemies),
-         "EInOutError: Level file line too long: at most 65536 characters", Back::Old, "ooo",
-         false, "ooo"},
+         "EInOutError: Level file line too long: at most 65536 characters", Back::Old, "ooo", false,
+         "ooo"},
         {"a file far longer than a level needs", Before::Level, "level5.txt",
          "back.bmp\n" + std::string(5 << 20, ' ') + "2\n",
          "EInOutError: Level file too large: at most 4194304 bytes", Back::New, "ooo", false,
@@ -521,8 +493,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
         {"missing background, then a bad count",
          "nothere.bmp\nthree\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n",
          "EFOpenError: Cannot open file nothere.bmp"},
-        {"missing background, then a line too long",
-         "nothere.bmp\n1\nfood.bmp\n" + longLine + "\n",
+        {"missing background, then a line too long", "nothere.bmp\n1\nfood.bmp\n" + longLine + "\n",
          "EFOpenError: Cannot open file nothere.bmp"},
         {"missing food picture, then a line too long",
          "back.bmp\n2\nnofood.bmp\n" + longLine + "\nenemy.bmp\n0\n",
@@ -534,8 +505,7 @@ TEST_F(LevelLoad, OfTwoFaultsTheOneMetFirstWins) {
          "back.bmp\n1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n-2\n",
          "EFOpenError: Cannot open file noplayer.bmp"},
         {"a negative food count, then a missing player",
-         "back.bmp\n-1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n0\n",
-         "ERangeError: Range check error"},
+         "back.bmp\n-1\nfood.bmp\nnoplayer.bmp\nenemy.bmp\n0\n", "ERangeError: Range check error"},
         {"missing enemy picture, then a bad second enemy",
          "back.bmp\n0\nfood.bmp\nplayer.bmp\nnoenemy.bmp\n2\n1 2 3 4\n5 x 7 8\n",
          "EFOpenError: Cannot open file noenemy.bmp"},
@@ -593,8 +563,8 @@ private:
 // sprite holds a copy of its own, the background's left opaque.
 TEST_F(LevelLoad, ReadsEachPictureItNamesOnce) {
     TempDir::Write("level1.txt",
-                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}),
-                             "food.bmp", "enemy.bmp", "enemy.bmp"}
+                   LevelText{"food.bmp", 200, std::vector<EnemyLine>(50, {1, 2, 45, 3}), "food.bmp",
+                             "enemy.bmp", "enemy.bmp"}
                        .Contents());
 #ifdef __linux__
     OpenCounter food("food.bmp");

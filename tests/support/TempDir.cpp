@@ -12,20 +12,32 @@
 #include <thread>
 #include <unistd.h>
 
-TempDir::TempDir() : previous_(std::filesystem::current_path()) {
+TempDir::TempDir(Aside) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kryolana-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
+}
+
+TempDir::TempDir() : TempDir(Aside{}) {
+    previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
 }
 
 TempDir::~TempDir() {
-    std::filesystem::current_path(previous_);
+    if (previous_) {
+        std::filesystem::current_path(*previous_);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
 void TempDir::Write(const std::string& Name, const std::string& Bytes) {
     std::ofstream(Name, std::ios::binary) << Bytes;
+}
+
+std::string TempDir::Put(const std::string& Name, const std::string& Bytes) const {
+    const std::string path = (path_ / Name).string();
+    std::ofstream(path, std::ios::binary) << Bytes;
+    return path;
 }
 
 std::optional<std::string> TempDir::Read(const std::filesystem::path& Path) {

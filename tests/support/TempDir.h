@@ -11,6 +11,10 @@
 class TempDir {
 public:
     TempDir();
+    // A fresh folder that does not become the working directory: its files are named from
+    // Path() (or written by Put).
+    struct Aside {};
+    explicit TempDir(Aside);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -19,6 +23,8 @@ public:
 
     // Writes Bytes into the file Name, relative to the working directory.
     static void Write(const std::string& Name, const std::string& Bytes);
+    // Writes Bytes into the file Name in this folder; the path written.
+    std::string Put(const std::string& Name, const std::string& Bytes) const;
     // The whole of the file at Path, or nothing when it cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& Path);
     // Waits, a few seconds, until the file or folder at Path has settled: until any change
@@ -26,6 +32,6 @@ public:
     static void WaitUntilSettled(const std::string& Path);
 
 private:
-    std::filesystem::path previous_;
+    std::optional<std::filesystem::path> previous_; // the working directory left, if any
     std::filesystem::path path_;
 };

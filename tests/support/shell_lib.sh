@@ -82,9 +82,10 @@ run_under_x_server() {
     unset QT_QPA_PLATFORM
 }
 
-# Every window titled Kryolana that shows: the main window and any open box.
+# Every window titled Kryolana that shows: the main window and any open box. The main window
+# playing another set than the game's own is titled "Kryolana - " and the set's name.
 kryolana_windows() {
-    xdotool search --onlyvisible --name '^Kryolana$' 2>/dev/null || true
+    xdotool search --onlyvisible --name '^Kryolana( - .*)?$' 2>/dev/null || true
 }
 
 # window_found: a window titled Kryolana shows; sets win to it.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window adds to the game's own: the table button and the sound switch in the empty
-// part of the window, the switch silencing every cue and remembered for the next run, and the
-// game's icon.
+// What the window adds to the game's own: the table button, the sound switch and the sets of
+// levels in the empty part of the window, the switch silencing every cue and remembered for the
+// next run, and the game's icon.
 
 #include "tests/ui/UiFixture.h"
 #include "ui/GameSettings.h"
@@ -22,7 +22,8 @@ TEST(WindowAdditions, SitInEmptySpaceInsideTheWindow) {
     QWidget window;
     Ui_TForm1 ui;
     ui.setupUi(&window);
-    for (QWidget* added : {static_cast<QWidget*>(ui.HighScores), static_cast<QWidget*>(ui.Sound)}) {
+    for (QWidget* added : {static_cast<QWidget*>(ui.HighScores), static_cast<QWidget*>(ui.Sound),
+                           static_cast<QWidget*>(ui.LevelSets)}) {
         SCOPED_TRACE(added->objectName().toStdString());
         EXPECT_TRUE(window.rect().contains(added->geometry()));
         for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -93,7 +94,7 @@ TEST_F(FormTest, PAndMInTheNumberBoxesAreKeysAndTheGamesBoxesAreReadOnly) {
 // set aside, not the next one.
 TEST_F(FormTest, TheFirstViewOfADamagedTableSaysSo) {
     MakeIntroForm();
-    const QString table = ScoreStore(QDir::currentPath()).FilePath();
+    const QString table = ScoreStore::ForSet(form->Levels()).FilePath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(table).absolutePath()));
     QFile file(table);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -25,7 +25,9 @@ fail() {
 
 # start_program SET [COMMAND...]: starts the program in a fresh folder holding the named set
 # of test files, changed first by COMMAND run in that folder if one is given, and finds its
-# window; sets win, left and top (the client area's corner on the screen).
+# window; sets win, left and top (the client area's corner on the screen). The program is
+# given the arguments in program_arguments, none unless a test sets them.
+program_arguments=()
 start_program() {
     mkdir "$work/files"
     (cd "$work/files" && "$maker" "$1")
@@ -36,7 +38,7 @@ start_program() {
     # at that instant) is tried again, and said so, rather than waited on.
     local attempt
     for attempt in 1 2 3; do
-        (cd "$work/files" && exec "$program") &
+        (cd "$work/files" && exec "$program" "${program_arguments[@]}") &
         pid=$!
         wait_for "the window" window_found_or_program_ended
         window_found && break

@@ -10,6 +10,7 @@
 //   damage  the intro and an ordinary level1.txt, for the test to damage one of the two
 //   cues    the window set with a second of silence for every sound cue the game plays
 
+#include "engine/LevelSet.h"
 #include "engine/SoundCues.h"
 #include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
             intro ? "level0.txt" : "level1.txt");
     }
     if (set == "cues") {
-        for (const std::string& cue : GameCues) {
+        for (const std::string& cue : LevelSet::Cues()) {
             TempDir::Write(cue, SilentWave(22050));
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PackFile.h"
 #include "scores/ScoreFile.h"
 #include "tests/support/TempDir.h"
 #include "ui/ScoreStore.h"
@@ -16,6 +17,7 @@
 
 #include <barrier>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -287,3 +289,37 @@ TEST(ScoreStoreFolder, IsKryolanaInTheUsersDataFolder) {
 }
 
 } // namespace
+
+// A set's table follows its levels: moved, copied or packed it keeps the table, changed it
+// begins a new one and says so, and a table kept under the folder's path is carried over once.
+TEST_F(ScoreStoreTest, ASetKeepsItsTableWhereverItsLevelsGo) {
+    const auto write = [](const fs::path& File, const std::string& Text) {
+        std::ofstream(File, std::ios::binary) << Text;
+    };
+    write(levels / "level0.txt", "intro\n");
+    write(levels / "level1.txt", "first\n");
+    write(levels / "back.bmp", "a picture changes nothing");
+    Store(levels).Add(Entry("Anna", 120)); // the table as the game kept it, by path
+    const fs::path old = TableFile();
+    EXPECT_EQ(Names(ScoreStore::ForSet(LevelSet(levels.string()), Q(data)).Read()),
+              std::vector<std::string>{"Anna"});
+    EXPECT_FALSE(fs::exists(old)); // carried over once, and kept aside
+    EXPECT_EQ(FilesStartingWith(old.parent_path(), old.filename().string() + ".carried").size(),
+              1u);
+
+    ScoreStore::ForSet(LevelSet(levels.string()), Q(data)).Add(Entry("Bob", 300));
+    fs::rename(levels, other / "moved");
+    write(other / "moved" / "back.bmp", "another picture");
+    fs::rename(other / "moved" / "level1.txt", other / "moved" / "LEVEL1.TXT");
+    EXPECT_EQ(Names(ScoreStore::ForSet(LevelSet((other / "moved").string()), Q(data)).Read()),
+              (std::vector<std::string>{"Bob", "Anna"}));
+    const std::string pack = (dir.Path() / "set.kryolana").string();
+    WritePack(pack, {{"level0.txt", "intro\n"}, {"level1.txt", "first\n"}});
+    EXPECT_EQ(ScoreStore::ForSet(LevelSet::At(pack), Q(data)).Read().Entries().size(), 2u);
+
+    write(other / "moved" / "level1.txt", "first, harder\n");
+    fs::remove(other / "moved" / "LEVEL1.TXT");
+    ScoreStore changed = ScoreStore::ForSet(LevelSet((other / "moved").string()), Q(data));
+    EXPECT_TRUE(changed.Read().Entries().empty());
+    EXPECT_TRUE(changed.TakeNote().contains("have changed since they were last played"));
+}

@@ -101,10 +101,10 @@ TEST(WindowDescription, TabsThroughTheControlsInTheirOrder) {
     QWidget window;
     Ui_TForm1 ui;
     ui.setupUi(&window);
-    // The game's own controls first, then the table button and the sound switch.
+    // The game's own controls first, then the table button, the sound switch and the sets.
     const QList<QWidget*> expected = {ui.Exit,       ui.NewGame,    ui.memo,  ui.Lives,
                                       ui.ChoseLevel, ui.whatlevel,  ui.Score, ui.DifficultyB,
-                                      ui.Difficulty, ui.HighScores, ui.Sound};
+                                      ui.Difficulty, ui.HighScores, ui.Sound, ui.LevelSets};
     QList<QWidget*> order;
     QWidget* at = ui.Exit;
     do {

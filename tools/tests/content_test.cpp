@@ -7,6 +7,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelCheck.h"
 #include "engine/LevelDocument.h"
+#include "engine/LevelSetCheck.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,19 +30,10 @@ const std::filesystem::path DataDir = KRYOLANA_DATA_DIR;
 const std::filesystem::path IconDir = KRYOLANA_ICON_DIR;
 constexpr TColor KeyColor = 0x00FF00FF; // magenta, the same in $00BBGGRR and RGB
 
-// Runs a test body with data/ as the working directory, as the game runs.
-class InDataDir {
-public:
-    InDataDir() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(DataDir);
-    }
-    ~InDataDir() { std::filesystem::current_path(previous_); }
-    InDataDir(const InDataDir&) = delete;
-    InDataDir& operator=(const InDataDir&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
+// The game's own set, as the game plays it.
+std::shared_ptr<const LevelSet> Shipped() {
+    return std::make_shared<const LevelSet>(DataDir.string());
+}
 
 std::vector<std::string> LevelFiles() {
     std::vector<std::string> names;
@@ -61,10 +54,7 @@ std::vector<std::string> Lines(const std::string& levelFile) {
 }
 
 TBitmap Load(const std::string& name) {
-    InDataDir here;
-    TBitmap picture;
-    picture.LoadFromFile(name);
-    return picture;
+    return Shipped()->Picture(name);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -78,7 +68,6 @@ TEST(Levels, IntroAndAtLeastTenLevelsInARow) {
 }
 
 TEST(Levels, EveryLevelLoadsFairly) {
-    InDataDir here;
     TCanvas canvas(FieldSize, FieldSize);
     for (const std::string& name : LevelFiles()) {
         SCOPED_TRACE(name);
@@ -86,6 +75,7 @@ TEST(Levels, EveryLevelLoadsFairly) {
         for (const std::uint32_t seed : {1u, 77u, 123456u}) {
             RandSeed = seed;
             THra game(3, 0, &canvas);
+            game.Levels = Shipped();
             ASSERT_NO_THROW(game.StartLevel(name));
             ASSERT_TRUE(game.Player);
             EXPECT_EQ(game.Player->X, 200);
@@ -134,14 +124,23 @@ TEST(Levels, WrittenAgainByTheLevelWriterAndCheckedClean) {
     }
 }
 
+// As a whole the set has nothing to say either: every level reached, every cue playable.
+TEST(Levels, TheSetChecksCleanWhole) {
+    const LevelSetCheck check = CheckLevelSet(*Shipped());
+    EXPECT_EQ(check.ErrorCount(), 0);
+    EXPECT_EQ(check.WarningCount(), 0);
+    EXPECT_EQ(check.Chain, int(LevelFiles().size()) - 1);
+    EXPECT_EQ(check.Playable, check.Chain);
+}
+
 TEST(Levels, DifficultyNeverEases) {
     // Enemies (count times the fastest speed) never fall from one level to the next.
-    InDataDir here;
     TCanvas canvas(FieldSize, FieldSize);
     int previous = 0;
     const auto names = LevelFiles();
     for (std::size_t i = 1; i < names.size(); ++i) {
         THra game(3, 0, &canvas);
+        game.Levels = Shipped();
         game.StartLevel(names[i]);
         int fastest = 0;
         for (const auto& enemy : game.Enemies) {

@@ -97,8 +97,8 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
     field->HitsEarly = [this](const LevelEnemy& Enemy) {
         try {
             const LevelDocument& level = editor_.Document();
-            const TBitmap& enemy = memory_.Pictures.Get(editor_.Folder(), level.Enemy);
-            const TBitmap& player = memory_.Pictures.Get(editor_.Folder(), level.Player);
+            const TBitmap& enemy = memory_.Pictures.Get(LevelSet(editor_.Folder()), level.Enemy);
+            const TBitmap& player = memory_.Pictures.Get(LevelSet(editor_.Folder()), level.Player);
             return EarlyHit(Enemy, enemy, player.Width(), player.Height()) > 0;
         } catch (const Exception&) {
             return false; // the check says what is wrong with the pictures
@@ -287,7 +287,7 @@ void LevelEditorWindow::ImportPicture() {
     const std::filesystem::path to =
         std::filesystem::path(editor_.Folder().empty() ? "." : editor_.Folder()) / from.filename();
     try {
-        LoadPicture("", from.string());
+        TBitmap().LoadFromFile(from.string());
     } catch (const Exception& failure) {
         ShowError(tr("%1 is not a picture the game can show: %2")
                       .arg(FileNameText(from.filename().string()), FailureText(failure)));
@@ -523,7 +523,7 @@ void LevelEditorWindow::ListPictures() {
     for (const std::string& name : pictures_) {
         watcher_->addPath(folder + "/" + FileNameText(name));
         try {
-            const TBitmap& picture = memory_.Pictures.Get(editor_.Folder(), name);
+            const TBitmap& picture = memory_.Pictures.Get(LevelSet(editor_.Folder()), name);
             sizes_[name] = QSize(picture.Width(), picture.Height());
             const bool sprite = picture.Width() < FieldSize || picture.Height() < FieldSize;
             icons_[name] = Thumbnail(picture, sprite);

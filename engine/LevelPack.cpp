@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Kryolana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/LevelPack.h"
+
+#include "engine/GameEngine.h"
+#include "engine/LevelCheck.h"
+#include "platform/PackFile.h"
+#include "platform/WaveCheck.h"
+
+#include <set>
+
+namespace {
+
+std::string Folded(std::string Name) {
+    for (char& c : Name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+    }
+    return Name;
+}
+
+// A readme is a few pages at most.
+constexpr std::uint64_t MaxReadmeBytes = 64 * 1024;
+
+class Packer {
+public:
+    Packer(const LevelSet& Files, PackContents& Into) : files_(Files), into_(Into) {}
+
+    // Packs the file that Name finds, as the set holds it. A file the set needs (Needed) and
+    // cannot be packed is a refusal; any other is left out. False when it is not packed.
+    bool Add(const std::string& Name, bool Needed = true) {
+        const auto refuse = [&](const char* Words, const std::string& Filling) {
+            if (Needed) {
+                into_.Refusals.push_back({"LevelPack", Words, {VisibleText(Filling)}});
+            }
+            return false;
+        };
+        if (!PackEntryName(Name)) {
+            return refuse(GameWords("LevelPack", "%1 lies outside the set's folder"), Name);
+        }
+        if (!files_.Has(Name)) {
+            return refuse(GameWords("LevelPack", "there is no %1"), Name);
+        }
+        const std::string found = files_.Found(Name);
+        const std::optional<std::string> entry = PackEntryName(found);
+        if (!entry) {
+            return refuse(GameWords("LevelPack", "%1 lies outside the set's folder"), Name);
+        }
+        if (!packed_.insert(Folded(*entry)).second) {
+            return true;
+        }
+        const auto bytes = files_.Bytes(Name, MaxPackEntryBytes);
+        if (!bytes) {
+            return refuse(GameWords("LevelPack", "%1 cannot be read, or is larger than a pack "
+                                                 "holds"),
+                          found);
+        }
+        into_.Files.emplace_back(*entry, std::string(bytes->begin(), bytes->end()));
+        return true;
+    }
+
+private:
+    const LevelSet& files_;
+    PackContents& into_;
+    std::set<std::string> packed_; // folded
+};
+
+} // namespace
+
+PackContents ContentsOfPack(const LevelSet& Files, const LevelSetCheck& Check) {
+    PackContents contents;
+    Packer pack(Files, contents);
+    for (const LevelSetCheck::Level& level : Check.Levels) {
+        pack.Add(level.Name);
+        const LevelReading reading = Files.ReadLevel(level.Name);
+        const LevelDocument& document = reading.Document;
+        // The pictures the level loads: a level without food or enemies never loads theirs.
+        pack.Add(document.Background);
+        pack.Add(document.Player);
+        if (document.FoodCount > 0) {
+            pack.Add(document.Food);
+        }
+        if (!document.Enemies.empty()) {
+            pack.Add(document.Enemy);
+        }
+    }
+    for (std::int32_t phase = phase::CountdownStart; phase >= 1; --phase) {
+        pack.Add(LevelSet::CountdownPicture(phase));
+    }
+    for (const std::string& cue : LevelSet::Cues()) {
+        const auto bytes = Files.Bytes(cue, MaxCueBytes);
+        if (bytes && IsPlayableWave(*bytes)) {
+            pack.Add(cue, false);
+        }
+    }
+    for (const std::string& name : Files.Names()) {
+        const auto bytes = Files.Bytes(name, MaxReadmeBytes);
+        if (Folded(name).starts_with("readme") && bytes) {
+            pack.Add(name, false);
+        }
+    }
+    return contents;
+}
