@@ -129,8 +129,9 @@ std::optional<LevelSet> OpenPack(const std::string& Path) {
         }
         return pack;
     } catch (const EPackError& error) {
-        SayWrong(Path, Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
-                           .arg(QString::fromStdString(error.Message())));
+        SayWrong(
+            Path,
+            Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1")).arg(FailureText(error)));
         return std::nullopt;
     }
 }
@@ -439,7 +440,7 @@ int CommandLine::Check(const std::vector<std::string>& Files) {
             } catch (const EPackError& refused) {
                 std::cout << VisibleText(file) << ": "
                           << Said(QT_TRANSLATE_NOOP("CommandLine", "cannot be played: %1"))
-                                 .arg(QString::fromStdString(refused.Message()))
+                                 .arg(FailureText(refused))
                                  .toStdString()
                           << "\n";
             }
@@ -495,7 +496,7 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
             return 1;
         }
     } catch (const EPackError& error) {
-        SayWrong(target, QString::fromStdString(error.Message()));
+        SayWrong(target, FailureText(error));
         return 1;
     }
     std::cout << VisibleText(target) << ": "

@@ -125,31 +125,35 @@ PackFile::~PackFile() = default;
 std::shared_ptr<const PackFile> PackFile::Open(const std::string& Path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(Path, error)) {
-        throw EPackError("there is no such file");
+        throw EPackError(ErrorText(GameWords("Errors", "there is no such file")));
     }
     const std::uint64_t size = std::filesystem::file_size(Path, error);
     if (error) {
-        throw EPackError("it cannot be read (" + error.message() + ")");
+        throw EPackError(
+            ErrorText(GameWords("Errors", "it cannot be read (%1)"), {error.message()}));
     }
     if (const auto declared = DeclaredEntries(Path, size); declared && *declared > MaxPackEntries) {
-        throw EPackError("it holds " + std::to_string(*declared) + " entries, more than the " +
-                         std::to_string(MaxPackEntries) + " a pack may hold");
+        throw EPackError(
+            ErrorText(GameWords("Errors", "it holds %1 entries, more than the %2 a pack may hold"),
+                      {std::to_string(*declared), std::to_string(MaxPackEntries)}));
     }
     int code = 0;
     auto archive = std::make_unique<Archive>();
     archive->zip = zip_open(Path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (archive->zip == nullptr) {
-        throw EPackError("it is not a pack that can be read (" + ZipErrorText(code) + ")");
+        throw EPackError(ErrorText(GameWords("Errors", "it is not a pack that can be read (%1)"),
+                                   {ZipErrorText(code)}));
     }
     std::shared_ptr<PackFile> pack(new PackFile(Path, std::move(archive)));
     zip_t* zip = pack->zip_->zip;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     if (count == 0) {
-        throw EPackError("it holds no files");
+        throw EPackError(ErrorText(GameWords("Errors", "it holds no files")));
     }
     if (count < 0 || std::uint64_t(count) > MaxPackEntries) {
-        throw EPackError("it holds " + std::to_string(count) + " entries, more than the " +
-                         std::to_string(MaxPackEntries) + " a pack may hold");
+        throw EPackError(
+            ErrorText(GameWords("Errors", "it holds %1 entries, more than the %2 a pack may hold"),
+                      {std::to_string(count), std::to_string(MaxPackEntries)}));
     }
     std::uint64_t total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
@@ -157,7 +161,8 @@ std::shared_ptr<const PackFile> PackFile::Open(const std::string& Path) {
         zip_stat_init(&stat);
         if (zip_stat_index(zip, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
             !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
-            throw EPackError("its entry " + std::to_string(i + 1) + " cannot be read");
+            throw EPackError(ErrorText(GameWords("Errors", "its entry %1 cannot be read"),
+                                       {std::to_string(i + 1)}));
         }
         const std::string name = stat.name;
         if (!name.empty() && (name.back() == '/')) {
@@ -165,30 +170,34 @@ std::shared_ptr<const PackFile> PackFile::Open(const std::string& Path) {
         }
         const std::optional<std::string> inside = PackEntryName(name);
         if (!inside || *inside != name) {
-            throw EPackError("its entry " + name + " is named outside the pack");
+            throw EPackError(
+                ErrorText(GameWords("Errors", "its entry %1 is named outside the pack"), {name}));
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(zip, i, 0, &system, &attributes) == 0 &&
             system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK) {
-            throw EPackError("its entry " + name + " is a link, which a pack may not hold");
+            throw EPackError(ErrorText(
+                GameWords("Errors", "its entry %1 is a link, which a pack may not hold"), {name}));
         }
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-            throw EPackError("its entry " + name + " is encrypted");
+            throw EPackError(ErrorText(GameWords("Errors", "its entry %1 is encrypted"), {name}));
         }
         if (stat.size > MaxPackEntryBytes) {
-            throw EPackError("its entry " + name + " unpacks to more than " +
-                             Megabytes(MaxPackEntryBytes));
+            throw EPackError(ErrorText(GameWords("Errors", "its entry %1 unpacks to more than %2"),
+                                       {name, Megabytes(MaxPackEntryBytes)}));
         }
         if (stat.size >= RatioCheckedFrom &&
             (stat.comp_size == 0 || stat.size / stat.comp_size > MaxPackRatio)) {
-            throw EPackError("its entry " + name + " unpacks to more than " +
-                             std::to_string(MaxPackRatio) +
-                             " times its packed size, as a zip bomb does");
+            throw EPackError(ErrorText(GameWords("Errors", "its entry %1 unpacks to more than %2 "
+                                                           "times its packed size, as a zip bomb "
+                                                           "does"),
+                                       {name, std::to_string(MaxPackRatio)}));
         }
         total += stat.size;
         if (total > MaxPackBytes) {
-            throw EPackError("its entries unpack to more than " + Megabytes(MaxPackBytes));
+            throw EPackError(ErrorText(GameWords("Errors", "its entries unpack to more than %1"),
+                                       {Megabytes(MaxPackBytes)}));
         }
         pack->entries_[name] = Entry{i, stat.size};
     }

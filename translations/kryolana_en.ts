@@ -369,6 +369,54 @@ kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</tra
         <source>Not enough timers available</source>
         <translation>Not enough timers available</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 entries, more than the %2 a pack may hold</source>
+        <translation>it holds %1 entries, more than the %2 a pack may hold</translation>
+    </message>
+    <message>
+        <source>it is not a pack that can be read (%1)</source>
+        <translation>it is not a pack that can be read (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no files</source>
+        <translation>it holds no files</translation>
+    </message>
+    <message>
+        <source>its entry %1 cannot be read</source>
+        <translation>its entry %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>its entry %1 is named outside the pack</source>
+        <translation>its entry %1 is named outside the pack</translation>
+    </message>
+    <message>
+        <source>its entry %1 is a link, which a pack may not hold</source>
+        <translation>its entry %1 is a link, which a pack may not hold</translation>
+    </message>
+    <message>
+        <source>its entry %1 is encrypted</source>
+        <translation>its entry %1 is encrypted</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2</source>
+        <translation>its entry %1 unpacks to more than %2</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2 times its packed size, as a zip bomb does</source>
+        <translation>its entry %1 unpacks to more than %2 times its packed size, as a zip bomb does</translation>
+    </message>
+    <message>
+        <source>its entries unpack to more than %1</source>
+        <translation>its entries unpack to more than %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>

@@ -374,6 +374,54 @@ kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvor
         <source>Not enough timers available</source>
         <translation>Nie je k dispozícii dosť časovačov</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>taký súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nedá sa prečítať (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 entries, more than the %2 a pack may hold</source>
+        <translation>má %1 položiek, viac ako %2, ktoré balík smie mať</translation>
+    </message>
+    <message>
+        <source>it is not a pack that can be read (%1)</source>
+        <translation>nie je to balík, ktorý sa dá prečítať (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no files</source>
+        <translation>nemá žiadne súbory</translation>
+    </message>
+    <message>
+        <source>its entry %1 cannot be read</source>
+        <translation>jeho položka %1 sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>its entry %1 is named outside the pack</source>
+        <translation>jeho položka %1 má názov mimo balíka</translation>
+    </message>
+    <message>
+        <source>its entry %1 is a link, which a pack may not hold</source>
+        <translation>jeho položka %1 je odkaz, aký balík nesmie obsahovať</translation>
+    </message>
+    <message>
+        <source>its entry %1 is encrypted</source>
+        <translation>jeho položka %1 je zašifrovaná</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2</source>
+        <translation>jeho položka %1 sa rozbalí na viac ako %2</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2 times its packed size, as a zip bomb does</source>
+        <translation>jeho položka %1 sa rozbalí na viac ako %2-násobok svojej zbalenej veľkosti, ako to robí zip bomba</translation>
+    </message>
+    <message>
+        <source>its entries unpack to more than %1</source>
+        <translation>jeho položky sa rozbalia na viac ako %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>

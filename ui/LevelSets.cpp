@@ -3,6 +3,7 @@
 #include "ui/LevelSets.h"
 
 #include "platform/PackFile.h"
+#include "ui/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ OpenedSet OpenLevelSet(const QString& Where) {
     } catch (const EPackError& error) {
         return {std::nullopt,
                 QCoreApplication::translate("LevelSets", "The pack %1 cannot be played: %2.")
-                    .arg(whole, QString::fromStdString(error.Message()))};
+                    .arg(whole, FailureText(error))};
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "platform/PackFile.h"
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
 #include "platform/TextReader.h"
@@ -306,6 +307,8 @@ const FailureCase FailureCases[] = {
      },
      "level1.txt is read-only: save your level under another name.",
      "level1.txt je iba na čítanie: uložte svoj level pod iným názvom."},
+    {"AMissingPack", [] { PackFile::Open("gone.kryolana"); }, "there is no such file.",
+     "taký súbor neexistuje."},
 };
 
 // The text of the real error box for Failure.
