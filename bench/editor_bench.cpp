@@ -187,12 +187,15 @@ void DragInTheWindow(benchmark::State& State) {
     const auto& first = window.Editor().Document().Enemies[0];
     const QPoint grip(first.X + 5, first.Y + 5);
     Mouse(window.field, QEvent::MouseButtonPress, grip);
+    // Reading the count is itself a read or two; what two counts in a row differ by is that.
+    const double idle = ReadCalls();
+    const double counting = ReadCalls() - idle;
     double reads = 0;
     int move = 0;
     for (auto _ : State) {
         const double before = ReadCalls();
         Mouse(window.field, QEvent::MouseMove, QPoint(10 + move++ % 300, grip.y()));
-        reads += ReadCalls() - before;
+        reads += ReadCalls() - before - counting;
     }
     Mouse(window.field, QEvent::MouseButtonRelease, grip);
     State.counters["reads/move"] = reads / double(State.iterations());
@@ -231,12 +234,19 @@ void EditTenThousand(benchmark::State& State) {
     }
 }
 
-// A new level in a folder of 3,000 levels: what it takes from the folder's last level.
+// A new level in a folder of 3,000 levels: what it takes from the folder's last level. With
+// argument 1, the worst case: levels of 1,000 enemies each, every one naming an enemy picture
+// not yet in the folder, so that no level is one to take the pictures of.
 void NewLevelAmongThousands(benchmark::State& State) {
     TempDir folder;
     WritePictures();
+    const bool unplayable = State.range(0) == 1;
+    LevelDocument level = ManyEnemies(unplayable ? 1000 : 3);
+    if (unplayable) {
+        level.Enemy = "not yet drawn.bmp";
+    }
     for (int i = 1; i <= 3000; ++i) {
-        Save(ManyEnemies(3), "level" + std::to_string(i) + ".txt");
+        Save(level, "level" + std::to_string(i) + ".txt");
     }
     for (auto _ : State) {
         LevelEditor editor("level3001.txt");
@@ -249,7 +259,7 @@ void NewLevelAmongThousands(benchmark::State& State) {
 BENCHMARK(DragInTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTenThousand)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(EditTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(NewLevelAmongThousands)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(NewLevelAmongThousands)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 BENCHMARK(FlightPathsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlightPathsDragging)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintedPaths)->Unit(benchmark::kMillisecond);

@@ -299,34 +299,61 @@ void CheckEnemyLines(const LevelReading& Reading, std::vector<LevelFinding>& War
     }
 }
 
-// The early hit of each enemy, kept in Memory across calls: an edit flies again only the
-// enemies it changed.
-int EarlyHitOf(const TEnemi& Enemy, const THrac& Player, CheckMemory* Memory,
-               std::map<std::array<std::int32_t, 8>, int>& Kept) {
-    const LevelEnemy start{Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed};
-    const int playerWidth = Player.Bitmap->Width();
-    const int playerHeight = Player.Bitmap->Height();
-    if (Memory == nullptr) {
-        return EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+// The early hit of enemy J, kept in Memory across calls: an edit flies again only the enemies
+// it changed. An edit changes an enemy or two in place; adding or deleting one moves the rest
+// along the list, and then the flights of the call before are looked up by what they depend
+// on.
+class Flights {
+public:
+    explicit Flights(CheckMemory* Memory) : memory_(Memory) {}
+    Flights(const Flights&) = delete;
+    Flights& operator=(const Flights&) = delete;
+    ~Flights() {
+        if (memory_ != nullptr) {
+            memory_->EarlyHits = std::move(kept_);
+        }
     }
-    const std::array<std::int32_t, 8> key{Enemy.X,
-                                          Enemy.Y,
-                                          Enemy.Angle,
-                                          Enemy.Speed,
-                                          Enemy.Bitmap->Width(),
-                                          Enemy.Bitmap->Height(),
-                                          playerWidth,
-                                          playerHeight};
-    if (const auto known = Kept.find(key); known != Kept.end()) {
-        return known->second;
+
+    int Of(std::size_t J, const TEnemi& Enemy, const THrac& Player) {
+        const LevelEnemy start{Enemy.X, Enemy.Y, Enemy.Angle, Enemy.Speed};
+        const int playerWidth = Player.Bitmap->Width();
+        const int playerHeight = Player.Bitmap->Height();
+        if (memory_ == nullptr) {
+            return EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+        }
+        const std::array<std::int32_t, 8> key{Enemy.X,
+                                              Enemy.Y,
+                                              Enemy.Angle,
+                                              Enemy.Speed,
+                                              Enemy.Bitmap->Width(),
+                                              Enemy.Bitmap->Height(),
+                                              playerWidth,
+                                              playerHeight};
+        const auto& before = memory_->EarlyHits;
+        int tick = 0;
+        if (J < before.size() && before[J].first == key) {
+            tick = before[J].second;
+        } else {
+            constexpr int ManyChanged = 32;
+            if (++changed_ == ManyChanged) {
+                byKey_.insert(before.begin(), before.end());
+            }
+            const auto known = byKey_.find(key);
+            tick = known != byKey_.end()
+                       ? known->second
+                       : EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
+        }
+        kept_.resize(J);
+        kept_.emplace_back(key, tick);
+        return tick;
     }
-    const auto before = Memory->EarlyHits.find(key);
-    const int tick = before != Memory->EarlyHits.end()
-                         ? before->second
-                         : EarlyHit(start, *Enemy.Bitmap, playerWidth, playerHeight);
-    Kept.emplace(key, tick);
-    return tick;
-}
+
+private:
+    CheckMemory* memory_;
+    std::vector<std::pair<std::array<std::int32_t, 8>, int>> kept_;
+    std::map<std::array<std::int32_t, 8>, int> byKey_;
+    int changed_ = 0;
+};
 
 // A span of game ticks in seconds, to the tick: 50 ticks a second.
 std::string Seconds(int Ticks) {
@@ -338,7 +365,7 @@ std::string Seconds(int Ticks) {
 void CheckEnemies(const THra& Record, const LevelDocument& Level,
                   std::vector<LevelFinding>& Warnings, CheckMemory* Memory) {
     const THrac& player = *Record.Player;
-    std::map<std::array<std::int32_t, 8>, int> kept;
+    Flights early(Memory);
     for (std::size_t j = 0; j < Record.Enemies.size(); ++j) {
         const TEnemi& enemy = *Record.Enemies[j];
         const int line = Level.Enemies[j].Line;
@@ -377,7 +404,7 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
                                                     "200,200"),
                             {who})});
         }
-        if (const int tick = EarlyHitOf(enemy, player, Memory, kept); tick > 0) {
+        if (const int tick = early.Of(j, enemy, player); tick > 0) {
             Warnings.push_back(
                 {line, Said(GameWords("LevelCheck",
                                       "enemy %1 reaches the player's start (200,200) %2 s into "
@@ -396,9 +423,6 @@ void CheckEnemies(const THra& Record, const LevelDocument& Level,
         for (std::size_t i = found; i < Warnings.size(); ++i) {
             Warnings[i].Enemy = j + 1;
         }
-    }
-    if (Memory != nullptr) {
-        Memory->EarlyHits = std::move(kept);
     }
 }
 

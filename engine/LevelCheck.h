@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class LevelSet;
@@ -54,7 +55,8 @@ int EarlyHit(const LevelEnemy& Enemy, const TBitmap& Picture, int PlayerWidth, i
 // costs what it changes: the pictures, read once, and each enemy's early hit.
 struct CheckMemory {
     PictureCache Pictures;
-    std::map<std::array<std::int32_t, 8>, int> EarlyHits; // those of the call before
+    // Those of the call before, by enemy: what the flight depends on, and its early hit.
+    std::vector<std::pair<std::array<std::int32_t, 8>, int>> EarlyHits;
 };
 
 // Checks FileName without changing the working folder or the game's random sequence. The

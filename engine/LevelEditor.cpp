@@ -501,9 +501,11 @@ std::size_t LevelEditor::AddEnemy(std::int32_t X, std::int32_t Y,
         if (selection_) {
             enemy.Angle = document_.Enemies[*selection_].Angle;
             enemy.Speed = document_.Enemies[*selection_].Speed;
-        } else if (HitsEarly) {
+        }
+        // A heading that served the selected enemy well can aim this one at the start.
+        if (HitsEarly && (!selection_ || HitsEarly(enemy))) {
             for (const std::int32_t angle : NewEnemyAngles) {
-                if (!HitsEarly({X, Y, angle, NewEnemySpeed})) {
+                if (!HitsEarly({X, Y, angle, enemy.Speed})) {
                     enemy.Angle = angle;
                     break;
                 }

@@ -101,7 +101,8 @@ public:
     // Adds an enemy with its picture's top-left corner at X, Y, flying like the selected one,
     // and selects it; its index comes back. With none selected it flies at NewEnemySpeed and
     // the first of NewEnemyAngles that HitsEarly (when given) does not refuse: an enemy put
-    // down must not fly into the player's start right after the countdown.
+    // down must not fly into the player's start right after the countdown. The selected
+    // one's heading, when HitsEarly refuses it here, gives way to those angles likewise.
     std::size_t AddEnemy(std::int32_t X, std::int32_t Y,
                          const std::function<bool(const LevelEnemy&)>& HitsEarly = {});
     void MoveEnemy(std::size_t Enemy, std::int32_t X, std::int32_t Y);

@@ -66,12 +66,20 @@ std::vector<FieldPoint> LevelPreview::Fly(std::unique_ptr<TEnemi>& Enemy, int Ti
     return path;
 }
 
-std::vector<std::vector<FieldPoint>> LevelPreview::Paths(int Ticks) {
-    std::vector<std::vector<FieldPoint>> paths(record_.Enemies.size());
-    std::map<Flier, std::vector<FieldPoint>> flown;
+std::vector<LevelPreview::Path> LevelPreview::Paths(int Ticks) {
+    static const Path none = std::make_shared<const std::vector<FieldPoint>>();
+    // An edit changes an enemy or two in place; adding or deleting one moves the rest along
+    // the list, and then the paths of the call before are looked up by what they depend on.
+    constexpr int ManyChanged = 32;
+    std::vector<Path> paths(record_.Enemies.size(), none);
+    std::vector<std::pair<Flier, Path>> flown;
+    flown.reserve(record_.Enemies.size());
+    std::map<Flier, Path> before;
+    int changed = 0;
     for (std::size_t j = 0; j < record_.Enemies.size(); ++j) {
         std::unique_ptr<TEnemi>& enemy = record_.Enemies[j];
         if (!enemy) {
+            flown.emplace_back(Flier{}, nullptr);
             continue;
         }
         const Flier flier{enemy->X,
@@ -81,15 +89,25 @@ std::vector<std::vector<FieldPoint>> LevelPreview::Paths(int Ticks) {
                           enemy->Bitmap->Width(),
                           enemy->Bitmap->Height(),
                           Ticks};
-        auto known = flown.find(flier);
-        if (known == flown.end()) {
-            const auto before = flown_.find(flier);
-            known = flown
-                        .emplace(flier, before != flown_.end() ? std::move(before->second)
-                                                               : Fly(enemy, Ticks))
-                        .first;
+        Path path;
+        if (j < flown_.size() && flown_[j].second && flown_[j].first == flier) {
+            path = flown_[j].second;
+        } else {
+            if (++changed == ManyChanged) {
+                for (const auto& [each, itsPath] : flown_) {
+                    if (itsPath) {
+                        before.emplace(each, itsPath);
+                    }
+                }
+            }
+            if (const auto known = before.find(flier); known != before.end()) {
+                path = known->second;
+            } else {
+                path = std::make_shared<const std::vector<FieldPoint>>(Fly(enemy, Ticks));
+            }
         }
-        paths[j] = known->second;
+        paths[j] = path;
+        flown.emplace_back(flier, std::move(path));
     }
     flown_ = std::move(flown);
     return paths;

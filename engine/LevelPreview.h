@@ -40,10 +40,14 @@ public:
     // moves it. The enemies stay where they are. A path ends early at a tick that fails (a
     // position beyond 32 bits); an enemy that was not built has an empty path.
     //
-    // The game's tick is exact, and so not quick: an enemy's path is flown only when the
-    // enemy (its place, heading, speed or picture size) or Ticks differs from every enemy of
-    // the call before, so that dragging one enemy flies that one alone.
-    std::vector<std::vector<FieldPoint>> Paths(int Ticks);
+    // The game's tick is exact, and so not quick: an enemy's path is flown again only when
+    // the enemy (its place, heading, speed or picture size) or Ticks differs from the call
+    // before's at its place in the list (from every enemy of the call before, when many
+    // differ, as after one was added or deleted), so that dragging one enemy flies that one
+    // alone. The paths kept are shared, never copied: at 10,000 enemies a copy of them all
+    // would cost an edit 20 MB.
+    using Path = std::shared_ptr<const std::vector<FieldPoint>>; // never null
+    std::vector<Path> Paths(int Ticks);
 
     // One game tick, drawn: the enemies fly as in the game, but nothing hits the player.
     void Tick();
@@ -63,5 +67,5 @@ private:
 
     THra record_;
     std::vector<LevelEnemy> start_;
-    std::map<Flier, std::vector<FieldPoint>> flown_; // the paths of the call before
+    std::vector<std::pair<Flier, Path>> flown_; // the call before's, by enemy; null: not built
 };

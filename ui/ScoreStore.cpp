@@ -232,17 +232,20 @@ bool ScoreStore::SetWaiting(const ScoreEntry& Entry) const {
     HighScoreTable table;
     table.Add(Entry);
     const std::string text = FormatScoreFile({Bytes(folder_), table});
-    // A name of its own, made only if no file has it: two games may keep entries at once.
-    QFile file(path_ +
-               QStringLiteral(".waiting-%1-%2")
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    // A name of its own, made only if no file has it: two games may keep entries at once. It
+    // is written whole under another name first: a game that gets the lock takes in and
+    // removes every waiting file it sees, and must never see one half written.
+    const QString name =
+        QStringLiteral("%1-%2")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    QFile file(path_ + QStringLiteral(".writing-") + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         return false;
     }
     if (file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
-        !file.flush()) {
+        !file.flush() || !file.rename(path_ + QStringLiteral(".waiting-") + name)) {
         file.remove();
         return false;
     }

@@ -96,22 +96,39 @@ TEST(EarlyHit, CheckWarnsOnTheEnemysLine) {
     }
 }
 
-// Enemies put down anywhere with no enemy selected get a heading that keeps them off the
-// start; the plain default would send the four near the corners straight at it.
+// Enemies put down anywhere get a heading that keeps them off the start, with none selected
+// and with one selected whose heading would aim them at it; the plain default, and the
+// selected one's heading copied as it is, would send many straight at it.
 TEST(EarlyHit, NewEnemiesNeverAimAtTheStart) {
     const TempDir dir(TempDir::Aside{});
     WritePictures(dir);
     const TBitmap picture = LevelSet(dir.Path().string()).Picture("enemy.bmp");
     const auto hitsEarly = [&](const LevelEnemy& E) { return EarlyHit(E, picture, 20, 20) > 0; };
     LevelEditor editor((dir.Path() / "level1.txt").string());
+    const std::size_t model = editor.AddEnemy(0, 0);
+    editor.TurnEnemy(model, 45);
+    editor.SetSpeed(model, 3);
     int aimed = 0;
+    int copiedAimed = 0;
     for (int y = 0; y <= 380; y += 20) {
         for (int x = 0; x <= 380; x += 20) {
             editor.Select(std::nullopt);
-            const std::size_t added = editor.AddEnemy(x, y, hitsEarly);
+            std::size_t added = editor.AddEnemy(x, y, hitsEarly);
             aimed += hitsEarly({x, y, NewEnemyAngle, NewEnemySpeed});
             EXPECT_FALSE(hitsEarly(editor.Document().Enemies[added])) << x << "," << y;
+
+            editor.Select(model);
+            added = editor.AddEnemy(x, y, hitsEarly);
+            const bool copied = hitsEarly({x, y, 45, 3});
+            copiedAimed += copied;
+            EXPECT_FALSE(hitsEarly(editor.Document().Enemies[added])) << x << "," << y;
+            EXPECT_EQ(editor.Document().Enemies[added].Speed, 3);
+            if (!copied) {
+                EXPECT_EQ(editor.Document().Enemies[added].Angle, 45) << x << "," << y;
+            }
         }
     }
-    EXPECT_GT(aimed, 4); // the test places enemies where the old default would hit
+    // The test places enemies where the old ways would hit.
+    EXPECT_GT(aimed, 4);
+    EXPECT_GT(copiedAimed, 4);
 }

@@ -593,8 +593,8 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
 
     const auto paths = preview.Paths(3);
     // Band 0..380: 377, then 382 folds to 378 with the heading reversed, then 373.
-    EXPECT_EQ(paths[0], (std::vector<FieldPoint>{{372, 100}, {377, 100}, {378, 100}, {373, 100}}));
-    EXPECT_EQ(paths[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}, {100, 7}, {100, 12}}));
+    EXPECT_EQ(*paths[0], (std::vector<FieldPoint>{{372, 100}, {377, 100}, {378, 100}, {373, 100}}));
+    EXPECT_EQ(*paths[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}, {100, 7}, {100, 12}}));
     EXPECT_EQ(preview.Record().Enemies[0]->X, 372);
     EXPECT_EQ(preview.Record().Enemies[0]->Angle, 90);
 
@@ -609,11 +609,86 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
     // A path is flown again whenever what it depends on changes: here the speed, the span.
     level.Enemies[0].Speed = 1;
     ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
-    EXPECT_EQ(preview.Paths(3)[0],
+    EXPECT_EQ(*preview.Paths(3)[0],
               (std::vector<FieldPoint>{{372, 100}, {373, 100}, {374, 100}, {375, 100}}));
-    EXPECT_EQ(preview.Paths(1)[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}}));
+    EXPECT_EQ(*preview.Paths(1)[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}}));
 
     level.Enemy = "gone.bmp";
     EXPECT_EQ(preview.Build(level, "", "level1.txt"), "Cannot open file gone.bmp");
     EXPECT_TRUE(preview.Paths(3).empty());
+}
+
+// The preview's paths and the check's early hits are kept from one call to the next, by the
+// enemy's place in the list and, when many places changed, by what each depends on: after
+// any edit, what is kept must be what a first call gives. 40 enemies, so that an edit that
+// moves them all along the list takes the second way.
+TEST(LevelPreview, WhatIsKeptFromTheCallBeforeIsWhatAFirstCallGives) {
+    TempDir dir;
+    WritePictures();
+    LevelDocument level;
+    level.Background = "ice.bmp";
+    level.FoodCount = 1;
+    level.Food = "fish.bmp";
+    level.Player = "penguin.bmp";
+    level.Enemy = "snowball.bmp";
+    for (int i = 0; i < 40; ++i) {
+        // Every fourth from a corner straight at the start: a warning to keep right, too.
+        level.Enemies.push_back(
+            i % 4 == 0 ? LevelEnemy{40, 40, 135, 2}
+                       : LevelEnemy{(i * 89) % 380, (i * 53) % 150, (i * 41) % 360 + 1, 1 + i % 3});
+    }
+    const auto paths = [](const std::vector<LevelPreview::Path>& Paths) {
+        std::vector<std::vector<FieldPoint>> all;
+        for (const LevelPreview::Path& path : Paths) {
+            all.push_back(*path);
+        }
+        return all;
+    };
+    const auto warnings = [](const LevelCheckResult& Check) {
+        std::vector<std::string> all;
+        for (const LevelFinding& warning : Check.Warnings) {
+            all.push_back(std::to_string(warning.Line) + " " + std::to_string(warning.Enemy) + " " +
+                          warning.Text.Composed());
+        }
+        return all;
+    };
+    struct Case {
+        const char* edit;
+        std::function<void(std::vector<LevelEnemy>&)> change;
+    };
+    for (const Case& c : {
+             Case{"one moved", [](auto& E) { E[5].X += 7; }},
+             Case{"one turned onto the start",
+                  [](auto& E) {
+                      E[6] = {40, 40, 135, 2};
+                  }},
+             Case{"the first deleted", [](auto& E) { E.erase(E.begin()); }},
+             Case{"one added in the middle",
+                  [](auto& E) {
+                      E.insert(E.begin() + 10, {300, 300, 315, 1});
+                  }},
+             Case{"two swapped", [](auto& E) { std::swap(E[1], E[2]); }},
+             Case{"most deleted", [](auto& E) { E.resize(3); }},
+             Case{"all the same",
+                  [](auto& E) {
+                      E.assign(E.size(), {40, 40, 135, 2});
+                  }},
+         }) {
+        SCOPED_TRACE(c.edit);
+        LevelPreview kept;
+        CheckMemory memory;
+        ASSERT_EQ(kept.Build(level, "", "level1.txt"), "");
+        kept.Paths(50);
+        CheckLevel(level, "", "level1.txt", &memory);
+
+        LevelDocument edited = level;
+        c.change(edited.Enemies);
+        LevelPreview first;
+        ASSERT_EQ(first.Build(edited, "", "level1.txt"), "");
+        ASSERT_EQ(kept.Build(edited, "", "level1.txt"), "");
+        EXPECT_EQ(paths(kept.Paths(50)), paths(first.Paths(50)));
+        const auto fresh = warnings(CheckLevel(edited, "", "level1.txt"));
+        EXPECT_EQ(warnings(CheckLevel(edited, "", "level1.txt", &memory)), fresh);
+        EXPECT_FALSE(fresh.empty());
+    }
 }

@@ -136,6 +136,22 @@ TEST_F(EditorWindowTest, TypedNumbersEditTheSelectedEnemy) {
     EXPECT_EQ(window->Editor().Document().Enemies[1], (LevelEnemy{250, 300, 90, 0}));
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(window->windowTitle(), "level1.txt[*] - Kryolana level editor");
+    // The list rewrites only the rows that changed: after a deletion every row below moves up
+    // and is numbered anew, and the mark of a warning goes and comes with its enemy's.
+    const auto rows = [this] {
+        std::vector<std::string> all;
+        for (int i = 0; i < window->enemyList->count(); ++i) {
+            all.push_back(window->enemyList->item(i)->text().toStdString());
+        }
+        return all;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"\u26A0 1: at 20,20, heading 135, speed 2",
+                                                "2: at 250,300, heading 90, speed 0"}));
+    window->enemyList->setCurrentRow(0);
+    window->deleteButton->click();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1: at 250,300, heading 90, speed 0"}));
+    window->speedBox->setValue(3); // now it flies straight along its row
+    EXPECT_EQ(rows(), (std::vector<std::string>{"\u26A0 1: at 250,300, heading 90, speed 3"}));
 }
 
 // What the check says shows beside the field as the level changes, and a finding about an

@@ -48,7 +48,7 @@ std::int32_t HeadingTowards(QPointF From, QPointF To) {
     return (whole % 360 + 360) % 360;
 }
 
-void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& Paths,
+void PaintPaths(QPainter& Painter, const std::vector<LevelPreview::Path>& Paths,
                 const std::vector<QSize>& Sizes, std::optional<std::size_t> Selected) {
     Painter.save();
     // The others' paths are shorter and fainter, so that many enemies do not hide the one
@@ -59,15 +59,15 @@ void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& P
         const QPoint half(Sizes[Enemy].width() / 2, Sizes[Enemy].height() / 2);
         points.clear();
         for (std::size_t i = 0; i < Length; ++i) {
-            points.push_back(QPoint(Paths[Enemy][i].X, Paths[Enemy][i].Y) + half);
+            points.push_back(QPoint((*Paths[Enemy])[i].X, (*Paths[Enemy])[i].Y) + half);
         }
     };
     // A light line in a dark edge reads on any background, from snow to night.
     const QPen edge(QColor(0, 0, 0, 150), 3);
     const QPen line(QColor(235, 235, 235), 1);
     for (std::size_t j = 0; j < Paths.size() && j < Sizes.size(); ++j) {
-        if (Selected != j && Paths[j].size() > 1) {
-            centres(j, std::min(Paths[j].size(), OthersPathPoints));
+        if (Selected != j && Paths[j]->size() > 1) {
+            centres(j, std::min(Paths[j]->size(), OthersPathPoints));
             Painter.setPen(edge);
             Painter.drawPolyline(points.data(), int(points.size()));
             Painter.setPen(line);
@@ -75,8 +75,8 @@ void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& P
         }
     }
     if (Selected && *Selected < Paths.size() && *Selected < Sizes.size() &&
-        Paths[*Selected].size() > 1) {
-        centres(*Selected, Paths[*Selected].size());
+        Paths[*Selected]->size() > 1) {
+        centres(*Selected, Paths[*Selected]->size());
         Painter.setRenderHint(QPainter::Antialiasing);
         // Dark under light shows over any background.
         Painter.setPen(QPen(QColor(0, 0, 0, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -45,7 +45,7 @@ public:
     // The size of an enemy's picture, where the enemy has none drawn yet.
     void SetEnemySize(QSize Size) { enemySize_ = Size; }
     // What to show over the scene, after the model or the preview changed.
-    void ShowPaths(std::vector<std::vector<FieldPoint>> Paths) {
+    void ShowPaths(std::vector<LevelPreview::Path> Paths) {
         paths_ = std::move(Paths);
         update();
     }
@@ -90,7 +90,7 @@ private:
     LevelEditor* editor_ = nullptr;
     const LevelPreview* preview_ = nullptr;
     QSize enemySize_{20, 20};
-    std::vector<std::vector<FieldPoint>> paths_;
+    std::vector<LevelPreview::Path> paths_;
     std::set<std::size_t> marked_;
     QString note_;
     Drag drag_ = Drag::None;
@@ -99,7 +99,7 @@ private:
 
 // Draws the flight paths over the scene: each enemy's path through its picture's centre, the
 // selected enemy's brighter. Sizes gives each enemy's picture size.
-void PaintPaths(QPainter& Painter, const std::vector<std::vector<FieldPoint>>& Paths,
+void PaintPaths(QPainter& Painter, const std::vector<LevelPreview::Path>& Paths,
                 const std::vector<QSize>& Sizes, std::optional<std::size_t> Selected);
 
 // A compass heading in whole degrees, 0 to 359, from a point towards another (0 up, 90 right).

@@ -608,10 +608,17 @@ void LevelEditorWindow::ShowEnemies() {
     while (enemyList->count() < int(enemies.size())) {
         enemyList->addItem(QString());
     }
+    listed_.resize(std::min(listed_.size(), enemies.size()));
     for (std::size_t j = 0; j < enemies.size(); ++j) {
-        const QString text = EnemyText(j, enemies[j], marked.count(j) > 0);
-        if (QListWidgetItem* item = enemyList->item(int(j)); item->text() != text) {
-            item->setText(text);
+        const std::pair<LevelEnemy, bool> row{enemies[j], marked.count(j) > 0};
+        if (j < listed_.size() && listed_[j] == row) {
+            continue;
+        }
+        enemyList->item(int(j))->setText(EnemyText(j, row.first, row.second));
+        if (j < listed_.size()) {
+            listed_[j] = row;
+        } else {
+            listed_.push_back(row);
         }
     }
 }

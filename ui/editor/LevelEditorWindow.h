@@ -117,4 +117,7 @@ private:
     std::vector<std::string> pictures_;  // the BMP files of the level's folder
     std::map<std::string, QIcon> icons_; // their thumbnails
     std::map<std::string, QSize> sizes_; // their sizes, for an enemy not drawn yet
+    // What each row of the enemy list shows, so that an edit rewrites only the rows it
+    // changed: at 10,000 enemies, writing every row's text took as long as all else together.
+    std::vector<std::pair<LevelEnemy, bool>> listed_;
 };
