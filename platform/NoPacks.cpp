@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page plays folders of levels only: libzip, which reads and writes packs on the
-// desktop, is not built for WebAssembly, so here every pack is refused as one that cannot be
-// played, and no pack is ever opened.
+// A build without libzip (the web page, the tests on other machines) plays folders of levels
+// only: every pack is refused as one that cannot be played, and no pack is ever opened.
 
 #include "platform/PackFile.h"
 
