@@ -4,21 +4,13 @@
 
 #include "engine/GameEngine.h"
 #include "engine/LevelCheck.h"
+#include "platform/FileLookup.h"
 #include "platform/PackFile.h"
 #include "platform/WaveCheck.h"
 
 #include <set>
 
 namespace {
-
-std::string Folded(std::string Name) {
-    for (char& c : Name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-    }
-    return Name;
-}
 
 // A readme is a few pages at most.
 constexpr std::uint64_t MaxReadmeBytes = 64 * 1024;

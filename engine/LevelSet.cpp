@@ -15,15 +15,6 @@
 
 namespace {
 
-std::string Lower(std::string Text) {
-    for (char& c : Text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-    }
-    return Text;
-}
-
 // What stands around a level's number in its file name.
 const std::string LevelPrefix = "level";
 const std::string LevelSuffix = ".txt";
@@ -73,7 +64,7 @@ std::int32_t LevelSet::NumberOf(const std::string& FileName) {
 }
 
 std::optional<std::int32_t> LevelSet::NumberIfLevelName(const std::string& Name) {
-    const std::string lower = Lower(Name);
+    const std::string lower = Folded(Name);
     if (!lower.starts_with(LevelPrefix) || !lower.ends_with(LevelSuffix)) {
         return std::nullopt;
     }
@@ -89,7 +80,7 @@ std::string LevelSet::CountdownPicture(std::int32_t Phase) {
 }
 
 bool LevelSet::IsCountdownPicture(const std::string& Name) {
-    const std::string lower = Lower(Name);
+    const std::string lower = Folded(Name);
     for (std::int32_t phase = 1; phase <= 3; ++phase) {
         if (lower == CountdownPicture(phase)) {
             return true;
@@ -219,11 +210,7 @@ void LevelSet::LevelContent(const std::function<void(std::string_view)>& Take) c
     std::vector<std::pair<std::string, std::string>> levels; // by the name in lower case
     for (const std::string& name : Names()) {
         if (NumberIfLevelName(name)) {
-            std::string folded = name;
-            for (char& c : folded) {
-                c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-            }
-            levels.emplace_back(folded, name);
+            levels.emplace_back(Folded(name), name);
         }
     }
     std::sort(levels.begin(), levels.end());

@@ -4,21 +4,13 @@
 
 #include "engine/GameEngine.h"
 #include "platform/Errors.h"
+#include "platform/FileLookup.h"
 #include "platform/WaveCheck.h"
 
 #include <set>
 #include <string>
 
 namespace {
-
-std::string Folded(std::string Name) {
-    for (char& c : Name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-    }
-    return Name;
-}
 
 // The set check's own words, marked for the translations, with their fillings.
 GameText Said(const char* Words, std::vector<std::string> Fillings = {}) {

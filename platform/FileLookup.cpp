@@ -15,8 +15,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string Folded(std::string Name) {
     for (char& c : Name) {
         if (c >= 'A' && c <= 'Z') {
@@ -25,6 +23,8 @@ std::string Folded(std::string Name) {
     }
     return Name;
 }
+
+namespace {
 
 // The names of one folder by their case-folded form, each the first in byte order.
 struct Listing {

@@ -17,6 +17,9 @@
 // once; a file added, removed or renamed since is seen at once.
 std::string ResolveFileName(const std::string& Name);
 
+// Name as the lookup compares it: its ASCII capitals made small, every other byte as it is.
+std::string Folded(std::string Name);
+
 // Whether Name, found without regard to case, is a file (not a folder).
 bool FileExists(const std::string& Name);
 

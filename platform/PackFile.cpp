@@ -5,6 +5,7 @@
 // checksum, and writes archives too, all from one small, maintained Debian library.
 
 #include "platform/PackFile.h"
+#include "platform/FileLookup.h"
 
 #include <zip.h>
 
@@ -15,15 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string Folded(std::string Name) {
-    for (char& c : Name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-    }
-    return Name;
-}
 
 std::string ZipErrorText(int Code) {
     zip_error_t error;
