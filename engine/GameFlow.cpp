@@ -55,7 +55,7 @@ template <typename Step> std::optional<GameText> FailureOf(Step&& Run) {
     } catch (const Exception& failure) {
         return failure.Text();
     } catch (const std::exception& failure) {
-        return GameText({}, failure.what(), {});
+        return GameText::AsIs(failure.what());
     } catch (...) {
         return ErrorText(GameWords("Errors", "Unknown failure"));
     }

@@ -88,9 +88,15 @@ void AppendEscaped(std::string& Out, std::string_view Bytes) {
     }
 }
 
-// The text of a failure of the game, as its box would show it but visible.
-std::string BoxText(const std::string& Message) {
-    return VisibleText(ErrorBoxText(Message));
+// Text with what it quotes as it is (a name, a number, a system's message) made visible.
+GameText Visible(GameText Text) {
+    if (Text.Context.empty() && Text.Arguments.empty()) {
+        Text.Template = VisibleText(Text.Template);
+    }
+    for (GameText& argument : Text.Arguments) {
+        argument = Visible(std::move(argument));
+    }
+    return Text;
 }
 
 bool HasBlankAtEnd(const std::string& Name) {
@@ -127,7 +133,7 @@ bool HasLevelNumber(const std::string& FileName) {
 // What went wrong with a picture that the level names on Line.
 LevelFinding PictureFailure(const Exception& Error, const std::string& Name, int Line) {
     if (dynamic_cast<const EFOpenError*>(&Error) == nullptr) {
-        return {Line, BoxText(Error.Message())};
+        return {Line, QuotedFailure(Error)};
     }
     if (Name.empty()) {
         return {Line, Said(GameWords("LevelCheck", "Cannot open file: the line is empty."))};
@@ -173,7 +179,8 @@ std::optional<LevelFinding> CountdownFailure(const LevelSet& Files, PictureCache
         } catch (const Exception& error) {
             return LevelFinding{0, Said(GameWords("LevelCheck", "the countdown picture %1, drawn "
                                                                 "at the start of every level: %2"),
-                                        {name, BoxText(error.Message())})};
+                                        {name})
+                                       .With(QuotedFailure(error))};
         }
     }
     return std::nullopt;
@@ -521,7 +528,7 @@ LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
     const bool count =
         Failure.Item == LevelItem::FoodCount || Failure.Item == LevelItem::EnemyCount;
     // The game's message leads each of these as its box says it, all in the reader's words.
-    if (count && Failure.Message == NegativeCount) {
+    if (count && Failure.Text.Template == NegativeCount) {
         return {Failure.Line,
                 Said(Failure.Item == LevelItem::FoodCount
                          ? GameWords("LevelCheck", "Range check error: the food count is below 0; "
@@ -530,15 +537,20 @@ LevelFinding ReadingFailure(const LevelReadFailure& Failure) {
                                                    "0; it must be from 0 to %1."),
                      {Number(MaxSprites)})};
     }
-    if (!Failure.InvalidNumber.empty() && Failure.Message == "Invalid numeric input") {
+    if (!Failure.InvalidNumber.empty() && Failure.Text.Template == "Invalid numeric input") {
         return {Failure.Line, Said(GameWords("LevelCheck", "Invalid numeric input: \"%1\"."),
                                    {VisibleText(Failure.InvalidNumber)})};
     }
     if (!Failure.InvalidNumber.empty()) {
-        return {Failure.Line,
-                Failure.Message + ": \"" + VisibleText(Failure.InvalidNumber) + "\"."};
+        return {Failure.Line, GameText::AsIs("%1: \"%2\".")
+                                  .With(Visible(Failure.Text))
+                                  .With(GameText::AsIs(VisibleText(Failure.InvalidNumber)))};
     }
-    return {Failure.Line, BoxText(Failure.Message)};
+    return {Failure.Line, Visible(ErrorBoxWords(Failure.Text))};
+}
+
+GameText QuotedFailure(const Exception& Failure) {
+    return Visible(ErrorBoxWords(Failure.Text()));
 }
 
 std::string VisibleText(std::string_view Text) {
@@ -644,10 +656,10 @@ LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folde
     std::string text;
     try {
         text = WriteLevel(Level);
-    } catch (const std::invalid_argument& error) {
+    } catch (const EUnwritableLevel& error) {
         LevelCheckResult result;
         result.Failure = {
-            0, Said(GameWords("LevelCheck", "the level cannot be saved: %1."), {error.what()})};
+            0, Said(GameWords("LevelCheck", "the level cannot be saved: %1.")).With(error.Text())};
         return result;
     }
     MemorySource source(std::move(text));

@@ -21,6 +21,7 @@ class LevelSet;
 struct LevelDocument;
 struct LevelEnemy;
 struct LevelReadFailure;
+class Exception;
 
 // Something the check has to say about one line of a level file.
 struct LevelFinding {
@@ -77,6 +78,10 @@ LevelCheckResult CheckLevel(const LevelDocument& Level, const std::string& Folde
 
 // What the check says of a level file that could not be read: its line and the reason.
 LevelFinding ReadingFailure(const LevelReadFailure& Failure);
+
+// A failure of the game as the check quotes it: as its box would say it, with what it quotes
+// from the file made visible (see VisibleText).
+GameText QuotedFailure(const Exception& Failure);
 
 // Text as the check shows it: control bytes, bytes that are not UTF-8, characters that show
 // nothing (a byte order mark, a no-break or zero-width space) and blanks at either end are

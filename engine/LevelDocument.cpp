@@ -4,7 +4,6 @@
 
 #include "platform/Errors.h"
 
-#include <stdexcept>
 #include <utility>
 
 bool LevelEnemy::operator==(const LevelEnemy& Other) const {
@@ -31,7 +30,7 @@ void CheckCount(std::int32_t Count) {
 
 LevelReadFailure FailureOf(const Exception& Error, LevelItem Item, int Line,
                            std::string InvalidNumber = {}) {
-    return {Item, Line, Error.Message(), std::move(InvalidNumber), std::current_exception()};
+    return {Item, Line, Error.Text(), std::move(InvalidNumber), std::current_exception()};
 }
 
 // Reads the items in the file's order, keeping track of the item being read so that a
@@ -136,21 +135,26 @@ LevelReading ReadLevelFile(const std::string& FileName, PastTheEnemies Past) {
 
 namespace {
 
+// What names the item in the failure's words (marked where it is written), which quote it.
 const std::string& Writable(const std::string& Name, const char* What) {
     if (Name.find_first_of("\r\n") != std::string::npos) {
-        throw std::invalid_argument(std::string(What) + " holds a line end");
+        throw EUnwritableLevel(
+            ErrorText(GameWords("Errors", "%1 holds a line end")).With(ErrorText(What)));
     }
     if (Name.size() > TextReader::MaxLineLength) {
-        throw std::invalid_argument(std::string(What) + " is longer than a line may be (" +
-                                    std::to_string(TextReader::MaxLineLength) + " characters)");
+        throw EUnwritableLevel(
+            ErrorText(GameWords("Errors", "%1 is longer than a line may be (%2 characters)"))
+                .With(ErrorText(What))
+                .With(GameText::AsIs(std::to_string(TextReader::MaxLineLength))));
     }
     return Name;
 }
 
 std::string WritableCount(std::size_t Count, const char* What) {
     if (Count > std::size_t{MaxSprites}) {
-        throw std::invalid_argument(std::string(What) + " is more than " +
-                                    std::to_string(MaxSprites));
+        throw EUnwritableLevel(ErrorText(GameWords("Errors", "%1 is more than %2"))
+                                   .With(ErrorText(What))
+                                   .With(GameText::AsIs(std::to_string(MaxSprites))));
     }
     return std::to_string(Count);
 }
@@ -159,15 +163,16 @@ std::string WritableCount(std::size_t Count, const char* What) {
 
 std::string WriteLevel(const LevelDocument& Level) {
     if (Level.FoodCount < 0) {
-        throw std::invalid_argument("the food count is negative");
+        throw EUnwritableLevel(ErrorText(GameWords("Errors", "the food count is negative")));
     }
     std::string text;
-    for (const std::string& line : {Writable(Level.Background, "the background picture's name"),
-                                    WritableCount(std::size_t(Level.FoodCount), "the food count"),
-                                    Writable(Level.Food, "the food picture's name"),
-                                    Writable(Level.Player, "the player's picture's name"),
-                                    Writable(Level.Enemy, "the enemy picture's name"),
-                                    WritableCount(Level.Enemies.size(), "the number of enemies")}) {
+    for (const std::string& line :
+         {Writable(Level.Background, GameWords("Errors", "the background picture's name")),
+          WritableCount(std::size_t(Level.FoodCount), GameWords("Errors", "the food count")),
+          Writable(Level.Food, GameWords("Errors", "the food picture's name")),
+          Writable(Level.Player, GameWords("Errors", "the player's picture's name")),
+          Writable(Level.Enemy, GameWords("Errors", "the enemy picture's name")),
+          WritableCount(Level.Enemies.size(), GameWords("Errors", "the number of enemies"))}) {
         text += line;
         text += '\n';
     }

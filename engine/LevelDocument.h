@@ -10,6 +10,7 @@
 // loader (THra::LoadLevel), the level check, the asset maker and the tests' level files all
 // go through these two.
 
+#include "platform/Errors.h"
 #include "platform/GameText.h"
 #include "platform/TextReader.h"
 
@@ -77,7 +78,7 @@ enum class LevelItem { File, Background, FoodCount, Food, Player, Enemy, EnemyCo
 struct LevelReadFailure {
     LevelItem Item = LevelItem::File; // the item being read (a count also when out of range)
     int Line = 0;                     // its line; 0 for opening or closing the file
-    std::string Message;              // the game's message, as raised
+    GameText Text;                    // the game's words, as raised
     std::string InvalidNumber;        // for "Invalid numeric input": the text that was read
     std::exception_ptr Error;         // the failure itself, to raise again as it was
 
@@ -118,5 +119,11 @@ LevelReading ReadLevelFile(const std::string& FileName,
 // The file's text: one item a line, each line ending with LF, the counts and enemy values in
 // decimal, an enemy's values separated by single blanks. A name holding a line end or longer
 // than a line may be, or a count out of range, cannot be written so that it reads back the
-// same: it raises std::invalid_argument saying which.
+// same: it raises EUnwritableLevel saying which.
 std::string WriteLevel(const LevelDocument& Level);
+
+// A level that no file can hold so that it reads back the same.
+class EUnwritableLevel : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -416,10 +416,11 @@ LevelEditor::LevelEditor(const std::string& FileName, const std::string& GameFol
             failure.Line > 0
                 ? Said(GameWords("LevelEditor", "Line %1: %2 The editor cannot read this file, so "
                                                 "it leaves it as it is."),
-                       {std::to_string(failure.Line), failure.Text.Composed()})
+                       {std::to_string(failure.Line)})
+                      .With(failure.Text)
                 : Said(GameWords("LevelEditor", "%1 The editor cannot read this file, so it leaves "
-                                                "it as it is."),
-                       {failure.Text.Composed()});
+                                                "it as it is."))
+                      .With(failure.Text);
         return;
     }
     document_ = reading.Document;
@@ -613,9 +614,9 @@ void LevelEditor::Save(OnDiskChanges Changes) {
     std::string text;
     try {
         text = WriteLevel(document_);
-    } catch (const std::invalid_argument& error) {
+    } catch (const EUnwritableLevel& error) {
         throw Exception(
-            ErrorText(GameWords("Errors", "The level cannot be saved: %1."), {error.what()}));
+            ErrorText(GameWords("Errors", "The level cannot be saved: %1.")).With(error.Text()));
     }
     if (SameFolder(Folder(), gameFolder_)) {
         throw SaveRefused(SaveRefused::Reason::ReadOnly,

@@ -31,7 +31,8 @@ void CheckCountdown(const LevelSet& Files, LevelSetCheck& Check) {
             Check.Errors.push_back(
                 {0, Said(GameWords("LevelSetCheck", "the countdown picture %1, drawn at the "
                                                     "start of every level: %2"),
-                         {name, VisibleText(ErrorBoxText(error.Message()))})});
+                         {name})
+                        .With(QuotedFailure(error))});
         }
     }
 }

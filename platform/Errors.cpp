@@ -8,3 +8,11 @@ std::string ErrorBoxText(const std::string& Message) {
     }
     return Message;
 }
+
+GameText ErrorBoxWords(GameText Words) {
+    const std::string written = Words.Composed();
+    if (ErrorBoxText(written) == written) {
+        return Words;
+    }
+    return GameText::AsIs("%1.").With(std::move(Words));
+}

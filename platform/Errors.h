@@ -23,7 +23,9 @@ inline GameText ErrorText(const char* Words, std::vector<std::string> Fillings =
 class Exception : public std::exception {
 public:
     // A message of no words of the game's own (a system's text, say): shown as it is.
-    explicit Exception(std::string Message) : text_({}, std::move(Message), {}) { Compose(); }
+    explicit Exception(std::string Message) : text_(GameText::AsIs(std::move(Message))) {
+        Compose();
+    }
     explicit Exception(const char* Message) : Exception(std::string(Message)) {}
     // The game's words, which the error box shows in the player's language; Message() and
     // what() give them as written, filled in.
@@ -78,3 +80,7 @@ public:
 // The error box's text for a failure's message: a full stop is added unless the message
 // already ends in a character whose code is not above the full stop's.
 std::string ErrorBoxText(const std::string& Message);
+
+// A failure's words as its box would end them, for quoting inside other words: with the full
+// stop that ErrorBoxText adds to them as written, whatever language they are read in.
+GameText ErrorBoxWords(GameText Words);

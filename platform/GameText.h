@@ -17,24 +17,53 @@ constexpr const char* GameWords(const char* /*Context*/, const char* Words) {
 inline constexpr const char* FlowContext = "GameFlow";
 
 // A text of the game's own words as the engine hands it to the window: the words, which a
-// translation replaces whole, and the numbers or typed texts that go in place of "%1", "%2"
-// and so on in them. A window that shows the game's words as they are shows Composed().
+// translation replaces whole, and what goes in place of "%1", "%2" and so on in them. A
+// filling is itself a text: a number or a typed text is shown as it is (it has no context),
+// while words of the game's own quoted inside others (a failure inside a finding) are
+// translated as they would be on their own. A window that shows the game's words as they are
+// shows Composed().
 struct GameText {
     // Words with nothing to fill in, and the flow's words with the filling of their "%1".
     GameText(std::string Words = {}) : Template(std::move(Words)) {}
     GameText(const char* Words) : Template(Words) {}
     GameText(std::string Words, std::string Filling)
-        : Template(std::move(Words)), Arguments{std::move(Filling)} {}
+        : Template(std::move(Words)), Arguments{AsIs(std::move(Filling))} {}
     GameText(std::string Where, std::string Words, std::vector<std::string> Fillings)
-        : Context(std::move(Where)), Template(std::move(Words)), Arguments(std::move(Fillings)) {}
+        : Context(std::move(Where)), Template(std::move(Words)) {
+        Arguments.reserve(Fillings.size());
+        for (std::string& filling : Fillings) {
+            Arguments.push_back(AsIs(std::move(filling)));
+        }
+    }
 
-    std::string Context = FlowContext; // as GameWords marked the words
+    // A text of no words of the game's own (a name, a number, a system's message): no
+    // translation touches it.
+    static GameText AsIs(std::string Text) {
+        GameText text(std::move(Text));
+        text.Context.clear();
+        return text;
+    }
+
+    // These words with Filling in place of their next "%N", after the fillings they have.
+    GameText With(GameText Filling) && {
+        Arguments.push_back(std::move(Filling));
+        return std::move(*this);
+    }
+
+    std::string Context = FlowContext; // as GameWords marked the words; empty for none
     std::string Template;
-    std::vector<std::string> Arguments; // in place of "%1", "%2", ... (up to "%9")
+    std::vector<GameText> Arguments; // in place of "%1", "%2", ... (up to "%9")
 
-    // The words with each "%N" that has an argument replaced by it, in a single pass: an
-    // argument that holds "%1" itself stays as it is.
-    std::string Composed() const { return Filled(Template, Arguments); }
+    // The words with each "%N" that has an argument replaced by it, composed in turn, in a
+    // single pass: an argument that holds "%1" itself stays as it is.
+    std::string Composed() const {
+        std::vector<std::string> fillings;
+        fillings.reserve(Arguments.size());
+        for (const GameText& argument : Arguments) {
+            fillings.push_back(argument.Composed());
+        }
+        return Filled(Template, fillings);
+    }
 
     static std::string Filled(const std::string& Words, const std::vector<std::string>& Fillings) {
         std::string out;

@@ -417,6 +417,46 @@ kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</tra
         <source>its entries unpack to more than %1</source>
         <translation>its entries unpack to more than %1</translation>
     </message>
+    <message>
+        <source>%1 holds a line end</source>
+        <translation>%1 holds a line end</translation>
+    </message>
+    <message>
+        <source>%1 is longer than a line may be (%2 characters)</source>
+        <translation>%1 is longer than a line may be (%2 characters)</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2</source>
+        <translation>%1 is more than %2</translation>
+    </message>
+    <message>
+        <source>the food count is negative</source>
+        <translation>the food count is negative</translation>
+    </message>
+    <message>
+        <source>the background picture&apos;s name</source>
+        <translation>the background picture&apos;s name</translation>
+    </message>
+    <message>
+        <source>the food count</source>
+        <translation>the food count</translation>
+    </message>
+    <message>
+        <source>the food picture&apos;s name</source>
+        <translation>the food picture&apos;s name</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture&apos;s name</source>
+        <translation>the player&apos;s picture&apos;s name</translation>
+    </message>
+    <message>
+        <source>the enemy picture&apos;s name</source>
+        <translation>the enemy picture&apos;s name</translation>
+    </message>
+    <message>
+        <source>the number of enemies</source>
+        <translation>the number of enemies</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>

@@ -422,6 +422,46 @@ kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvor
         <source>its entries unpack to more than %1</source>
         <translation>jeho položky sa rozbalia na viac ako %1</translation>
     </message>
+    <message>
+        <source>%1 holds a line end</source>
+        <translation>%1 obsahuje koniec riadku</translation>
+    </message>
+    <message>
+        <source>%1 is longer than a line may be (%2 characters)</source>
+        <translation>%1 je dlhší, ako môže byť riadok (%2 znakov)</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2</source>
+        <translation>%1 je väčší ako %2</translation>
+    </message>
+    <message>
+        <source>the food count is negative</source>
+        <translation>počet kúskov jedla je záporný</translation>
+    </message>
+    <message>
+        <source>the background picture&apos;s name</source>
+        <translation>názov obrázka pozadia</translation>
+    </message>
+    <message>
+        <source>the food count</source>
+        <translation>počet kúskov jedla</translation>
+    </message>
+    <message>
+        <source>the food picture&apos;s name</source>
+        <translation>názov obrázka jedla</translation>
+    </message>
+    <message>
+        <source>the player&apos;s picture&apos;s name</source>
+        <translation>názov obrázka hráča</translation>
+    </message>
+    <message>
+        <source>the enemy picture&apos;s name</source>
+        <translation>názov obrázka nepriateľa</translation>
+    </message>
+    <message>
+        <source>the number of enemies</source>
+        <translation>počet nepriateľov</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>

@@ -72,10 +72,29 @@ bool InstallTranslator(QCoreApplication& App, const QLocale& Locale) {
     return QCoreApplication::installTranslator(translator.release());
 }
 
-QString FlowText(const GameText& Text) {
+namespace {
+
+// Text's words in the player's language, in the bytes the game's texts are kept in, with its
+// fillings in place, each translated in turn.
+std::string Translated(const GameText& Text) {
     const std::string words =
-        QCoreApplication::translate(Text.Context.c_str(), Text.Template.c_str()).toStdString();
-    return QString::fromLocal8Bit(GameText::Filled(words, Text.Arguments));
+        Text.Context.empty()
+            ? Text.Template
+            : QCoreApplication::translate(Text.Context.c_str(), Text.Template.c_str())
+                  .toLocal8Bit()
+                  .toStdString();
+    std::vector<std::string> fillings;
+    fillings.reserve(Text.Arguments.size());
+    for (const GameText& argument : Text.Arguments) {
+        fillings.push_back(Translated(argument));
+    }
+    return GameText::Filled(words, fillings);
+}
+
+} // namespace
+
+QString FlowText(const GameText& Text) {
+    return QString::fromLocal8Bit(Translated(Text));
 }
 
 QString FailureText(const std::exception& Failure) {

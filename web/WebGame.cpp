@@ -108,13 +108,19 @@ private:
     int period_ = 0;
 };
 
+// A text as the page translates it: its context, its words and its fillings, each a string
+// shown as it is or, for words of the game's own quoted inside, a text of its own.
 val Text(const GameText& Text) {
     val text = val::object();
     text.set("context", Text.Context);
     text.set("words", Text.Template);
     val fillings = val::array();
-    for (const std::string& filling : Text.Arguments) {
-        fillings.call<void>("push", filling);
+    for (const GameText& filling : Text.Arguments) {
+        if (filling.Context.empty() && filling.Arguments.empty()) {
+            fillings.call<void>("push", filling.Template);
+        } else {
+            fillings.call<void>("push", ::Text(filling));
+        }
     }
     text.set("fillings", fillings);
     return text;

@@ -76,8 +76,12 @@ var kryolanaPage = (() => {
     // The words with each filling in place of its "%N", in one pass.
     const filled = (text, fillings) => text.replace(
         /%([1-9])/g, (all, n) => (n <= fillings.length ? fillings[n - 1] : all));
-    // A text of the game, as the game hands it over.
-    const flowText = (text) => filled(tr(text.context || 'GameFlow', text.words), text.fillings);
+    // A text of the game, as the game hands it over: words without a context are shown as
+    // they are, and a filling is a string or, for words quoted inside, a text in turn.
+    const flowText = (text) => filled(
+        text.context === '' ? text.words : tr(text.context || 'GameFlow', text.words),
+        text.fillings.map((filling) => (typeof filling === 'string' ? filling
+                                                                    : flowText(filling))));
     // One of the page's texts by its name.
     const say = (name, ...fillings) => {
         const text = words[name];

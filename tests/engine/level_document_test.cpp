@@ -116,7 +116,7 @@ TEST(LevelDocument, StopsAtTheFirstFailure) {
         const LevelReadFailure& failure = *reading.Failure;
         EXPECT_EQ(failure.Item, c.item);
         EXPECT_EQ(failure.Line, c.line);
-        EXPECT_EQ(failure.Message, c.message);
+        EXPECT_EQ(failure.Text.Composed(), c.message);
         EXPECT_EQ(failure.InvalidNumber, c.invalidNumber);
         EXPECT_EQ(reading.Document.Food, c.food);
         EXPECT_EQ(reading.Document.Enemies.size(), c.enemies);
@@ -139,7 +139,7 @@ TEST(LevelDocument, AFileThatCannotBeOpenedFailsAsTheFile) {
     ASSERT_TRUE(reading.Failure);
     EXPECT_EQ(reading.Failure->Item, LevelItem::File);
     EXPECT_EQ(reading.Failure->Line, 0);
-    EXPECT_EQ(reading.Failure->Message, "File not found");
+    EXPECT_EQ(reading.Failure->Text.Composed(), "File not found");
 
     folder.Put("LEVEL1.TXT", ExampleText);
     const LevelReading found = ReadLevelFile(file);
@@ -205,7 +205,7 @@ TEST(LevelDocument, RefusesToWriteWhatWouldNotReadBack) {
     for (const Case& c : cases) {
         LevelDocument level = Example();
         c.change(level);
-        EXPECT_THROW(WriteLevel(level), std::invalid_argument) << c.what;
+        EXPECT_THROW(WriteLevel(level), EUnwritableLevel) << c.what;
     }
     LevelDocument largest = Example();
     largest.FoodCount = MaxSprites;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "engine/LevelSet.h"
+#include "engine/LevelSetCheck.h"
 #include "platform/PackFile.h"
 #include "platform/StrToInt.h"
 #include "platform/TBitmap.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -361,6 +364,93 @@ TEST(TranslatedCheck, SaysWhyALevelCannotBeReadInSlovak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, TranslatedFailure, ::testing::ValuesIn(FailureCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A failure quoted inside longer words reads in the reader's language along with them: the
+// check's findings, the editor's note on a file it cannot read, a save the writer refuses. Each
+// text is made where the game makes it, and read as a window shows it.
+struct QuotingCase {
+    const char* Name;
+    std::function<GameText()> Make; // in a folder of its own, holding the test's pictures
+    const char* English;
+    const char* Slovak;
+};
+
+void PrintTo(const QuotingCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const QuotingCase QuotingCases[] = {
+    {"TheCountdownOfALevel",
+     [] {
+         std::filesystem::remove("cas2.bmp");
+         return CheckLevel("level1.txt").Failure.Text;
+     },
+     "the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file "
+     "cas2.bmp.",
+     "obrázok odpočítavania cas2.bmp, ktorý sa kreslí na začiatku každého levelu: Súbor cas2.bmp "
+     "sa nedá otvoriť."},
+    {"TheCountdownOfASet",
+     [] {
+         std::filesystem::remove("cas2.bmp");
+         return CheckLevelSet(LevelSet(".")).Errors.at(0).Text;
+     },
+     "the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file "
+     "cas2.bmp.",
+     "obrázok odpočítavania cas2.bmp, ktorý sa kreslí na začiatku každého levelu: Súbor cas2.bmp "
+     "sa nedá otvoriť."},
+    {"APictureThatIsNotValid",
+     [] {
+         std::string bytes = SolidBmp24(4, 4, 0x204080);
+         bytes.replace(22, 4, std::string(4, '\0')); // the height
+         TempDir::Write("back1.bmp", bytes);
+         return CheckLevel("level1.txt").Failure.Text;
+     },
+     "Bitmap image is not valid: the height is 0.", "Obrázok BMP nie je platný: výška je 0."},
+    {"AFileTheEditorCannotRead",
+     [] {
+         TempDir::Write("level1.txt", "back1.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n10001\n");
+         return LevelEditor("level1.txt").OpenFailure();
+     },
+     "Line 6: Too many sprites in the level file: at most 10000 of a kind. The editor cannot read "
+     "this file, so it leaves it as it is.",
+     "Riadok 6: Súbor levelu má priveľa postavičiek: najviac 10000 jedného druhu. Editor tento "
+     "súbor nevie prečítať, preto ho nechá tak, ako je."},
+    {"ASaveTheWriterRefuses",
+     [] {
+         LevelEditor editor("level1.txt");
+         editor.SetPicture(PictureRole::Food, "food\n.bmp");
+         try {
+             editor.Save();
+         } catch (const Exception& failure) {
+             return failure.Text();
+         }
+         return GameText("saved");
+     },
+     "The level cannot be saved: the food picture's name holds a line end.",
+     "Level sa nedá uložiť: názov obrázka jedla obsahuje koniec riadku."},
+};
+
+class TranslatedQuote : public ::testing::TestWithParam<QuotingCase> {};
+
+TEST_P(TranslatedQuote, ReadsWhollyInTheReadersLanguage) {
+    TempDir dir;
+    WritePictures();
+    LevelText{"back0.bmp", 0, {}}.Write("level0.txt");
+    LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
+    const GameText text = GetParam().Make();
+    const QString english = QString::fromUtf8(GetParam().English);
+    EXPECT_EQ(QString::fromStdString(text.Composed()), english);
+    EXPECT_EQ(FlowText(text), english) << "with no translation";
+    {
+        const Language language("en_US");
+        EXPECT_EQ(FlowText(text), english);
+    }
+    const Language language("sk_SK");
+    EXPECT_EQ(FlowText(text), QString::fromUtf8(GetParam().Slovak));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, TranslatedQuote, ::testing::ValuesIn(QuotingCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
