@@ -121,9 +121,11 @@ var kryolanaPage = (() => {
         context.imageSmoothingEnabled = false;
         context.drawImage(frame, left, top, width, height, left * scale, top * scale,
                           width * scale, height * scale);
+        if (paints === 0) firstFrame = performance.now();
         paints += 1;
     }
     let paints = 0;
+    let firstFrame = 0; // when the first frame was painted, from the page's opening
     const tickTimes = [];
 
     function fieldPoint(event) {
@@ -314,7 +316,6 @@ var kryolanaPage = (() => {
             request.onerror = () => reject(request.error);
         });
     }
-    const safeName = (name) => name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64) || 'levels';
     function pageMessage(text) {
         dialog('box message', 'Kryolana', (body, buttons, close) => {
             body.textContent = text;
@@ -378,7 +379,8 @@ var kryolanaPage = (() => {
                 fs.mkdir(path);
             } catch (e) { /* there already */ }
         }
-        const where = folder + '/' + safeName(set.name);
+        // The game knows a pack by its extension; the set's own name goes to it apart.
+        const where = folder + (set.pack ? '/levels.kryolana' : '/levels');
         if (set.pack) {
             fs.writeFile(where, set.files[0][1]);
         } else {
@@ -694,6 +696,9 @@ var kryolanaPage = (() => {
         },
         get tickTimes() {
             return tickTimes;
+        },
+        get firstFrame() {
+            return firstFrame;
         },
         // The set played, by its name in the list; '' for the game's own.
         get levels() {
