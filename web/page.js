@@ -468,8 +468,9 @@ var kryolanaPage = (() => {
         event.preventDefault();
         const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
         const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
-        if (entry && entry.isFile && isPack(entry.name)) {
-            return takePack(item.getAsFile());
+        const file = item && item.getAsFile();
+        if (file && isPack(file.name) && !(entry && entry.isDirectory)) {
+            return takePack(file);
         }
         if (!entry || !entry.isDirectory) {
             return pageMessage(say('dropFolder'));
