@@ -566,12 +566,16 @@ Konečné skóre: %1</translation>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</source>
         <translation> &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;another set of levels, as the Levels... button: the game&apos;s own, one played before, a folder or a pack&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;iná sada levelov, ako tlačidlo Levely...: levely hry, sada hraná predtým, priečinok alebo balík&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play others, a folder of them or a pack (a &lt;tt&gt;.kryolana&lt;/tt&gt; file), choose them with Levels..., or start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; or &lt;tt&gt;kryolana PACK&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v &lt;b&gt;%1&lt;/b&gt;. Iné, priečinok s levelmi alebo balík (súbor &lt;tt&gt;.kryolana&lt;/tt&gt;), vyberieš tlačidlom Levely... alebo spustíš &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; či &lt;tt&gt;kryolana BALÍK&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1564,6 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>the browser keeps no more data for this page.</source>
         <translation>prehliadač už pre túto stránku neuloží ďalšie údaje.</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;another set of levels, as the Levels... button: the game&apos;s own, one kept, a folder or a pack&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;iná sada levelov, ako tlačidlo Levely...: levely hry, zapamätaná sada, priečinok alebo balík&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own, or a pack (a .kryolana file), with the Levels... button or the button below the game, or drop the folder or the pack on the page. The browser keeps it for your next visit, in the list below the game, with a high-score table of its own.&lt;/p&gt;</source>

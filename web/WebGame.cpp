@@ -170,11 +170,8 @@ const std::map<std::string, Words> PageWords = {
      {"LevelSets", "%1 holds no level0.txt, the intro a set of levels starts with, so it cannot "
                    "be played."}},
     {"packRefused", {"LevelSets", "The pack %1 cannot be played: %2."}},
+    {"helpChooseKey", {HelpContext, HelpChooseLevelsKey}},
     // The page's own.
-    {"helpChooseKey",
-     {PageContext, GameWords("WebPage", "<tr><td><b>Ctrl+O</b></td><td>another set of levels, as "
-                                        "the Levels... button: the game's own, one kept, a "
-                                        "folder or a pack</td></tr>")}},
     {"helpBrowserKeys",
      {PageContext, GameWords("WebPage", "<p>Some browsers keep Ctrl+N for a new window of their "
                                         "own: the New Game button does the same.</p>")}},

@@ -72,6 +72,8 @@ var kryolanaPage = (() => {
             console.warn('kryolana: no translation kryolana_' + language + '.ts: ' + e.message);
         }
     }
+    // Fetched while the game's code loads, not after it.
+    const translationRead = loadTranslation();
     const tr = (context, source) => translation.get(context + '\u0004' + source) || source;
     // The words with each filling in place of its "%N", in one pass.
     const filled = (text, fillings) => text.replace(
@@ -470,8 +472,9 @@ var kryolanaPage = (() => {
         event.preventDefault();
         const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
         const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
-        if (entry && entry.isFile && isPack(entry.name)) {
-            return takePack(item.getAsFile());
+        const file = item && item.getAsFile();
+        if (file && isPack(file.name) && !(entry && entry.isDirectory)) {
+            return takePack(file);
         }
         if (!entry || !entry.isDirectory) {
             return pageMessage(say('dropFolder'));
@@ -510,7 +513,14 @@ var kryolanaPage = (() => {
             offer(say('aFolder'), () => $('folderPicker').click());
             offer(say('aPack'), () => $('packPicker').click());
         }, 0);
-        menu.style.left = anchor.left + 'px';
+        menu.setAttribute('aria-label', say('levelsPlayed'));
+        // A click beside it closes it, as beside a menu.
+        menu.addEventListener('click', (event) => {
+            if (event.target === menu) menu.close();
+        });
+        // Below the button, as far right as the window lets it.
+        menu.style.left = Math.max(0, Math.min(anchor.left,
+                                               window.innerWidth - menu.offsetWidth - 4)) + 'px';
         menu.style.top = anchor.bottom + 'px';
     }
 
@@ -589,7 +599,7 @@ var kryolanaPage = (() => {
 
     return {
         async start(factory) {
-            [, game] = await Promise.all([loadTranslation(), factory({
+            [, game] = await Promise.all([translationRead, factory({
                 print: (text) => console.log(text),
                 printErr: (text) => console.warn(text),
             })]);

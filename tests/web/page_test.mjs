@@ -370,6 +370,13 @@ try {
         const picker = await page.$('#packPicker');
         await picker.uploadFile(file);
     };
+    // The pack dropped on the page, as a file manager drops a file.
+    const dropPack = (file) => page.evaluate((name, base64) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true,
+                                                           cancelable: true}));
+    }, path.basename(file), fs.readFileSync(file).toString('base64'));
     // The Levels... menu as Ctrl+O opens it: its items, the ticked one marked.
     const levelsMenu = async () => {
         await page.keyboard.down('Control');
@@ -427,17 +434,21 @@ try {
         }
     });
 
-    await step('a hostile pack gives its box, is not kept, and the levels played go on',
+    await step('a hostile pack, picked or dropped, gives its box, is not kept, and the levels ' +
+               'played go on',
                async () => {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-pack-'));
         try {
-            for (const [name, extra, why] of [
-                ['climbs.kryolana', ['../level0.txt', Buffer.from('x')], /named outside the pack/],
-                ['bomb.kryolana', ['flat.bmp', Buffer.alloc(8 << 20)], /as a zip bomb does/],
+            const level0 = ['level0.txt', fs.readFileSync(path.join(dataFolder, 'level0.txt'))];
+            for (const [name, entries, why, give] of [
+                ['climbs.kryolana', [...shippedEntries(), ['../level0.txt', Buffer.from('x')]],
+                 /named outside the pack/, givePack],
+                ['bomb.kryolana', [level0, ['flat.bmp', Buffer.alloc(8 << 20)]],
+                 /as a zip bomb does/, dropPack],
             ]) {
                 const pack = path.join(folder, name);
-                writePack(pack, [...shippedEntries(), extra]);
-                await givePack(pack);
+                writePack(pack, entries);
+                await give(pack);
                 await waitFor(() => document.querySelector('dialog.error[open]'));
                 const said = await openBox();
                 assert.match(said, new RegExp('^The pack ' + name + ' cannot be played: '));
