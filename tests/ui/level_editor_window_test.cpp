@@ -269,8 +269,8 @@ TEST_F(EditorWindowTest, ReadOnlyFileOffersACopy) {
     saveName = QString::fromStdString(At("level2.txt"));
     EXPECT_TRUE(window->Save());
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed[0], "level1.txt is read-only: save your level under another name. "
-                            "[Save &As...]");
+    EXPECT_EQ(confirmed[0], At("level1.txt") + " is read-only: save your level under another "
+                                               "name. [Save &As...]");
     EXPECT_EQ(TempDir::Read(At("level1.txt")), before);
     EXPECT_EQ(TempDir::Read(At("level2.txt")), WriteLevel(window->Editor().Document()));
     EXPECT_EQ(window->windowTitle(), "level2.txt[*] - Kryolana level editor");
@@ -341,7 +341,10 @@ TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
     EXPECT_FALSE(window->Editor().Editable());
     QCoreApplication::processEvents(); // the offer comes once the window is up
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed[0].rfind("There is no folder mylevels. Make it a new level set?", 0), 0u);
+    EXPECT_EQ(confirmed[0].rfind(
+                  "There is no folder " + At("mylevels") + ". Make it a new level set?", 0),
+              0u)
+        << confirmed[0];
     ASSERT_TRUE(window->Editor().Editable()) << window->Editor().OpenFailure().Composed();
     EXPECT_TRUE(window->actionSave->isEnabled());
     window->PlayInGame();

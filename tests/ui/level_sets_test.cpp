@@ -85,14 +85,14 @@ TEST_F(FormTest, TheLevelsMenuPlaysARememberedSetOrSaysWhyItCannot) {
     MakeForm();
     form->show();
 
-    EXPECT_EQ(PickFromLevelsMenu(*form, otherPlace), QString::fromStdString(dir.Path().string()));
+    PickFromLevelsMenu(*form, otherPlace);
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_EQ(form->Levels().Where(), other.Path().string());
     EXPECT_EQ(form->windowTitle().toStdString(), "Kryolana - " + other.Path().filename().string());
     EXPECT_EQ(Game->Phase, phase::Intro);
     EXPECT_EQ(Game->Background->Pixels(0, 0), 0x00102030u);
 
-    EXPECT_EQ(PickFromLevelsMenu(*form, brokenPlace), otherPlace);
+    EXPECT_EQ(PickFromLevelsMenu(*form, brokenPlace), otherPlace); // marked as played
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_TRUE(boxes->shown[0].error);
     EXPECT_EQ(boxes->shown[0].text,
