@@ -471,38 +471,32 @@ int CommandLine::Pack(const std::vector<std::string>& Arguments) {
         SayWrong(target, tr("a pack's name ends in %1").arg(QString::fromStdString(PackExtension)));
         return UsageError;
     }
-    const LevelSet set(folder);
-    const LevelSetCheck check = CheckLevelSet(set);
-    if (check.ErrorCount() > 0) {
-        ReportSet(folder, check);
+    const PackOutcome outcome = PackLevelSet(folder, target);
+    switch (outcome.What) {
+    case PackOutcome::Result::Packed:
+        break;
+    case PackOutcome::Result::SetWouldNotPlay:
+        ReportSet(folder, outcome.Check);
         SayWrong(folder, tr("not packed: the set would not play"));
         return 1;
-    }
-    const PackContents contents = ContentsOfPack(set, check);
-    if (!contents.Refusals.empty()) {
-        for (const GameText& refusal : contents.Refusals) {
+    case PackOutcome::Result::Refused:
+        for (const GameText& refusal : outcome.Reasons) {
             SayWrong(folder, FlowText(refusal));
         }
         SayWrong(folder, tr("not packed"));
         return 1;
-    }
-    try {
-        WritePack(target, contents.Files);
-        const LevelSetCheck packed = CheckLevelSet(LevelSet::At(target));
-        if (packed.ErrorCount() > 0 || packed.Chain != check.Chain) {
-            ReportSet(target, packed);
-            std::filesystem::remove(target);
-            SayWrong(target, tr("the pack would not play as its folder does, so it is not kept"));
-            return 1;
-        }
-    } catch (const EPackError& error) {
-        SayWrong(target, FailureText(error));
+    case PackOutcome::Result::PackWouldNotPlay:
+        ReportSet(target, outcome.Check);
+        SayWrong(target, tr("the pack would not play as its folder does, so it is not kept"));
+        return 1;
+    case PackOutcome::Result::NotWritten:
+        SayWrong(target, FlowText(outcome.Reasons.front()));
         return 1;
     }
     std::cout << VisibleText(target) << ": "
               << tr("%1 and %2 packed")
-                     .arg(tr("%n level(s)", nullptr, check.Chain),
-                          tr("%n file(s)", nullptr, int(contents.Files.size())))
+                     .arg(tr("%n level(s)", nullptr, outcome.Check.Chain),
+                          tr("%n file(s)", nullptr, int(outcome.Files)))
                      .toStdString()
               << "\n";
     return 0;

@@ -8,12 +8,61 @@
 #include "platform/PackFile.h"
 #include "platform/WaveCheck.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <set>
 
 namespace {
 
 // A readme is a few pages at most.
 constexpr std::uint64_t MaxReadmeBytes = 64 * 1024;
+
+// A pack being tried beside its target under a name of its own, made with O_EXCL so that
+// nothing planted there is written through; gone again unless it takes the target's place.
+class TrialPack {
+public:
+    explicit TrialPack(const std::string& Target) : target_(Target) {
+        const std::filesystem::path target(Target);
+        path_ = (target.parent_path() /
+                 ("." + target.filename().string() + ".XXXXXX" + std::string(PackExtension)))
+                    .string();
+        const int descriptor = ::mkostemps(path_.data(), int(PackExtension.size()), O_CLOEXEC);
+        if (descriptor < 0) {
+            Fail(GameWords("LevelPack", "cannot write %1: %2"));
+        }
+        ::close(descriptor);
+    }
+    TrialPack(const TrialPack&) = delete;
+    TrialPack& operator=(const TrialPack&) = delete;
+    ~TrialPack() {
+        if (!kept_) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    const std::string& Path() const { return path_; }
+
+    void TakeTargetsPlace() {
+        if (::rename(path_.c_str(), target_.c_str()) != 0) {
+            Fail(GameWords("LevelPack", "cannot put the pack in place at %1: %2"));
+        }
+        kept_ = true;
+    }
+
+private:
+    [[noreturn]] void Fail(const char* Words) const {
+        throw EPackError(
+            GameText("LevelPack", Words, {VisibleText(target_), std::strerror(errno)}));
+    }
+
+    std::string target_;
+    std::string path_;
+    bool kept_ = false;
+};
 
 class Packer {
 public:
@@ -93,4 +142,37 @@ PackContents ContentsOfPack(const LevelSet& Files, const LevelSetCheck& Check) {
         }
     }
     return contents;
+}
+
+PackOutcome PackLevelSet(const std::string& Folder, const std::string& Target) {
+    using Result = PackOutcome::Result;
+    PackOutcome outcome;
+    const LevelSet set(Folder);
+    outcome.Check = CheckLevelSet(set);
+    if (outcome.Check.ErrorCount() > 0) {
+        outcome.What = Result::SetWouldNotPlay;
+        return outcome;
+    }
+    PackContents contents = ContentsOfPack(set, outcome.Check);
+    if (!contents.Refusals.empty()) {
+        outcome.What = Result::Refused;
+        outcome.Reasons = std::move(contents.Refusals);
+        return outcome;
+    }
+    outcome.Files = contents.Files.size();
+    try {
+        TrialPack trial(Target);
+        WritePack(trial.Path(), contents.Files);
+        LevelSetCheck packed = CheckLevelSet(LevelSet::At(trial.Path()));
+        if (packed.ErrorCount() > 0 || packed.Chain != outcome.Check.Chain) {
+            outcome.What = Result::PackWouldNotPlay;
+            outcome.Check = std::move(packed);
+            return outcome;
+        }
+        trial.TakeTargetsPlace();
+    } catch (const Exception& failure) {
+        outcome.What = Result::NotWritten;
+        outcome.Reasons = {failure.Text()};
+    }
+    return outcome;
 }

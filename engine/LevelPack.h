@@ -23,3 +23,22 @@ struct PackContents {
 
 // The contents of a pack of Files, which Check has found playable.
 PackContents ContentsOfPack(const LevelSet& Files, const LevelSetCheck& Check);
+
+// How packing a set went.
+struct PackOutcome {
+    enum class Result {
+        Packed,
+        SetWouldNotPlay,  // the set's check found errors: Check tells them
+        Refused,          // a file the set needs cannot be packed: Reasons tell why
+        PackWouldNotPlay, // the pack written did not play as the folder does: Check is the pack's
+        NotWritten,       // the pack could not be written: Reasons hold the failure
+    };
+    Result What = Result::Packed;
+    LevelSetCheck Check; // the folder's; the pack's when it would not play
+    std::vector<GameText> Reasons;
+    std::size_t Files = 0; // in the pack
+};
+
+// Packs the set in Folder into the pack Target, checked before and after: Target is replaced
+// only by a pack that plays as the folder does, and is left as it was otherwise.
+PackOutcome PackLevelSet(const std::string& Folder, const std::string& Target);

@@ -1014,28 +1014,91 @@ Final score: %1</translation>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
-
-Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
-
-Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
-
-The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</source>
-        <translation>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
-
-Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
-
-Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
-
-The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</translation>
-    </message>
-    <message>
         <source>Kryolana level editor help</source>
         <translation>Kryolana level editor help</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pack the level set as</source>
+        <translation>Pack the level set as</translation>
+    </message>
+    <message>
+        <source>Level packs (*%1)</source>
+        <translation>Level packs (*%1)</translation>
+    </message>
+    <message>
+        <source>Pac&amp;k level set...</source>
+        <translation>Pac&amp;k level set...</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more: kryolana --check lists them all.</source>
+        <translation>
+            <numerusform>and %n more: kryolana --check lists them all.</numerusform>
+            <numerusform>and %n more: kryolana --check lists them all.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 and %2 packed into %3.</source>
+        <translation>%1 and %2 packed into %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s)</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The level set would not play, so it is not packed:
+%1</source>
+        <translation>The level set would not play, so it is not packed:
+%1</translation>
+    </message>
+    <message>
+        <source>The level set cannot be packed:
+%1</source>
+        <translation>The level set cannot be packed:
+%1</translation>
+    </message>
+    <message>
+        <source>The pack would not play as the folder does, so it is not kept:
+%1</source>
+        <translation>The pack would not play as the folder does, so it is not kept:
+%1</translation>
+    </message>
+    <message>
+        <source>The pack cannot be written: %1</source>
+        <translation>The pack cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it, and File &gt; Pack level set packs the whole set into one file to share.</source>
+        <translation>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it, and File &gt; Pack level set packs the whole set into one file to share.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1114,14 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>%1 cannot be read, or is larger than a pack holds</source>
         <translation>%1 cannot be read, or is larger than a pack holds</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the pack in place at %1: %2</source>
+        <translation>cannot put the pack in place at %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1019,28 +1019,94 @@ Konečné skóre: %1</translation>
         <translation>&amp;Nahradiť</translation>
     </message>
     <message>
-        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
-
-Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
-
-Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
-
-The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it.</source>
-        <translation>Level je textový súbor levelN.txt v priečinku s levelmi, jeho obrázky ležia vedľa neho. Pole ho ukazuje tak, ako ho ukáže hra: kliknutím pridáte nepriateľa, ťahaním nepriateľa ho presuniete, ťahaním jeho úchytky otočíte jeho smer (0 hore, 90 doprava). Hrubá žltá čiara je dráha vybraného nepriateľa na najbližších päť sekúnd, tenké čiary dráhy ostatných na dve sekundy. Červený krúžok označuje nepriateľa, na ktorého kontrola upozorňuje; zoznam vedľa poľa hovorí prečo a kliknutím naň ho vyberiete.
-
-Klávesy: Ctrl+Z späť a Ctrl+Shift+Z znova (aj počas písania čísla), Ctrl+S uložiť, F5 uložiť a zahrať level v hre, Delete odstrániť vybraného nepriateľa, Ctrl+Q koniec. Alt a podčiarknuté písmeno prejde do poľa.
-
-Každý level sa začína trojsekundovým odpočítavaním a hráč stojí na 200,200, kým sa myš nepohne: nepriateľ, ktorý sa na toto miesto dostane v prvých sekundách hry, hneď stojí život, a preto naň kontrola upozorní.
-
-Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený za názvom) a obrázky odpočítavania cas1.bmp až cas3.bmp. kryolana --check SÚBOR skontroluje level bez hrania.</translation>
-    </message>
-    <message>
         <source>Kryolana level editor help</source>
         <translation>Pomocník editora levelov Kryolana</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Pomo&amp;cník</translation>
+    </message>
+    <message>
+        <source>Pack the level set as</source>
+        <translation>Zabaliť sadu levelov ako</translation>
+    </message>
+    <message>
+        <source>Level packs (*%1)</source>
+        <translation>Balíky levelov (*%1)</translation>
+    </message>
+    <message>
+        <source>Pac&amp;k level set...</source>
+        <translation>Za&amp;baliť sadu levelov...</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more: kryolana --check lists them all.</source>
+        <translation>
+            <numerusform>a ešte %n: všetky vypíše kryolana --check.</numerusform>
+            <numerusform>a ešte %n: všetky vypíše kryolana --check.</numerusform>
+            <numerusform>a ešte %n: všetky vypíše kryolana --check.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 už existuje. Nahradiť?</translation>
+    </message>
+    <message>
+        <source>%1 and %2 packed into %3.</source>
+        <translation>Do %3 sa zabalili: %1 a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s)</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levely</numerusform>
+            <numerusform>%n levelov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n súbor</numerusform>
+            <numerusform>%n súbory</numerusform>
+            <numerusform>%n súborov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The level set would not play, so it is not packed:
+%1</source>
+        <translation>Sada levelov by sa nedala hrať, preto sa nezabalila:
+%1</translation>
+    </message>
+    <message>
+        <source>The level set cannot be packed:
+%1</source>
+        <translation>Sadu levelov sa nedá zabaliť:
+%1</translation>
+    </message>
+    <message>
+        <source>The pack would not play as the folder does, so it is not kept:
+%1</source>
+        <translation>Balík by sa nehral tak ako priečinok, preto sa neponecháva:
+%1</translation>
+    </message>
+    <message>
+        <source>The pack cannot be written: %1</source>
+        <translation>Balík sa nedá zapísať: %1</translation>
+    </message>
+    <message>
+        <source>A level is a text file levelN.txt in a folder of levels, its pictures beside it. The field shows it as the game will: click to add an enemy, drag an enemy to move it, drag its knob to turn its heading (0 up, 90 right). The thick yellow line is the selected enemy&apos;s path over the next five seconds, the thin ones the others&apos; over two seconds. A red ring marks an enemy the check warns of; the list beside the field says why, and a click there selects it.
+
+Keys: Ctrl+Z undo and Ctrl+Shift+Z redo (also while typing a number), Ctrl+S save, F5 save and play the level in the game, Delete remove the selected enemy, Ctrl+Q quit. Alt and the underlined letter goes to a box.
+
+Every level starts with a three-second countdown, and the player stands at 200,200 until the mouse moves: an enemy that reaches that spot in the first seconds of play costs a life at once, and is warned of.
+
+The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it, and File &gt; Pack level set packs the whole set into one file to share.</source>
+        <translation>Level je textový súbor levelN.txt v priečinku s levelmi, jeho obrázky ležia vedľa neho. Pole ho ukazuje tak, ako ho ukáže hra: kliknutím pridáte nepriateľa, ťahaním nepriateľa ho presuniete, ťahaním jeho úchytky otočíte jeho smer (0 hore, 90 doprava). Hrubá žltá čiara je dráha vybraného nepriateľa na najbližších päť sekúnd, tenké čiary dráhy ostatných na dve sekundy. Červený krúžok označuje nepriateľa, na ktorého kontrola upozorňuje; zoznam vedľa poľa hovorí prečo a kliknutím naň ho vyberiete.
+
+Klávesy: Ctrl+Z späť a Ctrl+Shift+Z znova (aj počas písania čísla), Ctrl+S uložiť, F5 uložiť a zahrať level v hre, Delete odstrániť vybraného nepriateľa, Ctrl+Q koniec. Alt a podčiarknuté písmeno prejde do poľa.
+
+Každý level sa začína trojsekundovým odpočítavaním a hráč stojí na 200,200, kým sa myš nepohne: nepriateľ, ktorý sa na toto miesto dostane v prvých sekundách hry, hneď stojí život, a preto naň kontrola upozorní.
+
+Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený za názvom) a obrázky odpočítavania cas1.bmp až cas3.bmp. kryolana --check SÚBOR skontroluje level bez hrania a Súbor &gt; Zabaliť sadu levelov zabalí celú sadu do jedného súboru na zdieľanie.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1122,14 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>%1 cannot be read, or is larger than a pack holds</source>
         <translation>%1 sa nedá prečítať alebo je väčší, než balík pojme</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 sa nedá zapísať: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the pack in place at %1: %2</source>
+        <translation>balík sa nedá uložiť na miesto %1: %2</translation>
     </message>
 </context>
 <context>

@@ -109,3 +109,39 @@ TEST(LevelPack, RefusesAPictureOutsideTheFolder) {
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0].Composed(), "../Back.bmp lies outside the set's folder");
 }
+
+// A pack already there is replaced by one that plays, and by nothing else; no trial pack is
+// left behind either way.
+TEST(LevelPack, ReplacesAPackOnlyWithOneThatPlays) {
+    const TempDir folder{TempDir::Aside{}};
+    WriteSet(folder);
+    const TempDir shared{TempDir::Aside{}};
+    const std::string target = shared.Put("ice.kryolana", "last week's pack");
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(shared.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+
+    folder.Put("level1.txt", LevelText{"nowhere.bmp"}.Contents());
+    PackOutcome outcome = PackLevelSet(folder.Path().string(), target);
+    EXPECT_EQ(outcome.What, PackOutcome::Result::SetWouldNotPlay);
+    EXPECT_GT(outcome.Check.ErrorCount(), 0);
+    EXPECT_EQ(TempDir::Read(target), "last week's pack");
+
+    folder.Put("level1.txt", LevelText{"back.bmp", 3, {{50, 60, 135, 3}}}.Contents());
+    outcome =
+        PackLevelSet(folder.Path().string(), (shared.Path() / "gone" / "ice.kryolana").string());
+    EXPECT_EQ(outcome.What, PackOutcome::Result::NotWritten);
+    ASSERT_EQ(outcome.Reasons.size(), 1u);
+    EXPECT_EQ(outcome.Reasons[0].Composed().rfind("cannot write ", 0), 0u)
+        << outcome.Reasons[0].Composed();
+
+    outcome = PackLevelSet(folder.Path().string(), target);
+    EXPECT_EQ(outcome.What, PackOutcome::Result::Packed);
+    EXPECT_EQ(outcome.Files, 12u);
+    EXPECT_EQ(CheckLevelSet(LevelSet::At(target)).Chain, 2);
+    EXPECT_EQ(files(), std::vector<std::string>{"ice.kryolana"});
+}

@@ -4,7 +4,9 @@
 
 #include "engine/GameEngine.h"
 #include "engine/LevelLoader.h"
+#include "engine/LevelPack.h"
 #include "platform/Errors.h"
+#include "platform/PackFile.h"
 #include "platform/TBitmap.h"
 #include "ui/Translation.h"
 
@@ -141,6 +143,15 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
         return QFileDialog::getSaveFileName(this, tr("Save the level as"), Suggested,
                                             tr("Levels (*.txt)"));
     };
+    ChoosePackName = [this](const QString& Suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Pack the level set as"), Suggested,
+                                            tr("Level packs (*%1)").arg(Shown(PackExtension)));
+    };
+    ShowDone = [this](const QString& Text) {
+        const std::unique_ptr<QMessageBox> box(PlainBox(this, QMessageBox::Information, Text));
+        box->setStandardButtons(QMessageBox::Ok);
+        box->exec();
+    };
     StartGame = [](const QString& Program, const QStringList& Arguments) {
         return QProcess::startDetached(Program, Arguments);
     };
@@ -168,6 +179,9 @@ LevelEditorWindow::LevelEditorWindow(const std::string& FileName, QWidget* Paren
     command(tr("&Open..."), &LevelEditorWindow::OpenLevel)->setShortcut(QKeySequence::Open);
     command(tr("&Import picture..."), &LevelEditorWindow::ImportPicture);
     file->insertSeparator(first);
+    QAction* pack = new QAction(tr("Pac&k level set..."), this);
+    file->insertAction(file->actions().value(file->actions().indexOf(actionPlayInGame) + 1), pack);
+    connect(pack, &QAction::triggered, this, [this] { Guarded([this] { PackSet(); }); });
     Connect();
     ShowOpened();
     std::error_code error;
@@ -706,6 +720,82 @@ void LevelEditorWindow::PlayInGame() {
     }
 }
 
+namespace {
+
+// What keeps a set from packing, a line each, the first few of them.
+QString Findings(const LevelSetCheck& Check, const std::vector<GameText>& Reasons) {
+    QStringList lines;
+    for (const LevelFinding& error : Check.Errors) {
+        lines << FlowText(error.Text);
+    }
+    for (const LevelSetCheck::Level& level : Check.Levels) {
+        if (!level.Result.Loaded) {
+            lines << QStringLiteral("%1: %2").arg(FileNameText(level.Name),
+                                                  FlowText(level.Result.Failure.Text));
+        }
+    }
+    for (const GameText& reason : Reasons) {
+        lines << FlowText(reason);
+    }
+    constexpr qsizetype Shown = 8;
+    if (lines.size() > Shown) {
+        const auto more = int(lines.size() - Shown);
+        lines.resize(Shown);
+        lines << LevelEditorWindow::tr("and %n more: kryolana --check lists them all.", nullptr,
+                                       more);
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+void LevelEditorWindow::PackSet() {
+    if (editor_.Modified() && !Save()) {
+        return;
+    }
+    const std::string folder = editor_.Folder().empty() ? "." : editor_.Folder();
+    const std::filesystem::path whole = std::filesystem::absolute(folder).lexically_normal();
+    const std::filesystem::path named = whole.has_filename() ? whole : whole.parent_path();
+    const QString chosen = ChoosePackName(FileNameText(named.string() + PackExtension));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::string target = QFile::encodeName(chosen).toStdString();
+    if (!IsPackName(target)) {
+        // The dialog saw no ".kryolana" and so asked nothing of a pack by this name.
+        target += PackExtension;
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
+            !Confirm(tr("%1 already exists. Replace it?").arg(FileNameText(target)),
+                     tr("&Replace"))) {
+            return;
+        }
+    }
+    const PackOutcome outcome = PackLevelSet(folder, target);
+    const QString where = FileNameText(target);
+    switch (outcome.What) {
+    case PackOutcome::Result::Packed:
+        ShowDone(tr("%1 and %2 packed into %3.")
+                     .arg(tr("%n level(s)", nullptr, outcome.Check.Chain),
+                          tr("%n file(s)", nullptr, int(outcome.Files)), where));
+        break;
+    case PackOutcome::Result::SetWouldNotPlay:
+        ShowError(tr("The level set would not play, so it is not packed:\n%1")
+                      .arg(Findings(outcome.Check, {})));
+        break;
+    case PackOutcome::Result::Refused:
+        ShowError(tr("The level set cannot be packed:\n%1").arg(Findings({}, outcome.Reasons)));
+        break;
+    case PackOutcome::Result::PackWouldNotPlay:
+        ShowError(tr("The pack would not play as the folder does, so it is not kept:\n%1")
+                      .arg(Findings(outcome.Check, {})));
+        break;
+    case PackOutcome::Result::NotWritten:
+        ShowError(tr("The pack cannot be written: %1").arg(FlowText(outcome.Reasons.front())));
+        break;
+    }
+}
+
 void LevelEditorWindow::Undo() {
     Guarded([this] {
         editor_.Undo();
@@ -767,7 +857,8 @@ QString LevelEditorWindow::HelpText() {
         "costs a life at once, and is warned of.\n\n"
         "The game plays the levels of a folder that holds level0.txt (its intro, shown behind "
         "the title) and the countdown's pictures cas1.bmp to cas3.bmp. "
-        "kryolana --check FILE checks a level without playing it.");
+        "kryolana --check FILE checks a level without playing it, and File > Pack level set "
+        "packs the whole set into one file to share.");
 }
 
 void LevelEditorWindow::ShowHelp() {

@@ -56,6 +56,9 @@ public:
     std::function<QString(const QString& Suggested)> ChooseSaveName;
     // A file to open: a level, or a picture to bring into the set; empty when none was chosen.
     std::function<QString(const QString& Title, const QString& Filter)> ChooseFile;
+    // The pack to write, empty when the author chose none; and what went well.
+    std::function<QString(const QString& Suggested)> ChoosePackName;
+    std::function<void(const QString& Text)> ShowDone;
 
     // The menu's commands.
     // Offers a level's folder that does not exist as a new level set with the game's files,
@@ -67,6 +70,8 @@ public:
     bool Save();
     bool SaveAs();
     void PlayInGame();
+    // Saves, then packs the level's set into one file to share, as `kryolana --pack` does.
+    void PackSet();
     void Undo();
     void Redo();
     void AddEnemy();
