@@ -31,6 +31,12 @@ inline constexpr const char* HelpGoalAndKeys = GameWords(
     "<p>P and M work everywhere but in the memo box, where they are typed. The button beside the "
     "level box starts the level with that number, for practice.</p>");
 
+// A row of the keys, for the windows that can change the set of levels played.
+inline constexpr const char* HelpChooseLevelsKey =
+    GameWords("HelpDialog", "<tr><td><b>Ctrl+O</b></td><td>another set of levels, as the "
+                            "Levels... button: the game's own, one played before, a folder or "
+                            "a pack</td></tr>");
+
 inline constexpr const char* HelpPause = GameWords(
     "HelpDialog",
     "<h3>The pause</h3>"

@@ -45,9 +45,12 @@ KRYOLANA_TEST_PACKAGES=(
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse libmpfr-dev
 )
 # What the web page needs: emscripten to build it (node-acorn for its JavaScript tools) and
-# Python's web server to serve it; its browser test drives Debian's chromium through
-# puppeteer-core from npm (Debian's npm package, unless the node installed brings its own).
-KRYOLANA_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+# Python's web server to serve it; apt (with its keyring and gpgv) fetches Debian's sources of
+# libzip and zlib to build them for WebAssembly, and dpkg-source (dpkg-dev) unpacks them with
+# xz-utils and bzip2. Its browser test drives Debian's chromium through puppeteer-core from
+# npm (Debian's npm package, unless the node installed brings its own).
+KRYOLANA_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3 apt gpgv
+    debian-archive-keyring dpkg-dev xz-utils bzip2)
 KRYOLANA_WEB_TEST_PACKAGES=(chromium nodejs)
 # What scripts/test-ports needs to build the engine's tests for arm64 and run them under
 # emulation, and to build them for WebAssembly and run them under node (node-acorn for

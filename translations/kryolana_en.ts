@@ -521,12 +521,16 @@ Final score: %1</translation>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</source>
         <translation> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;another set of levels, as the Levels... button: the game&apos;s own, one played before, a folder or a pack&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;another set of levels, as the Levels... button: the game&apos;s own, one played before, a folder or a pack&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play others, a folder of them or a pack (a &lt;tt&gt;.kryolana&lt;/tt&gt; file), choose them with Levels..., or start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; or &lt;tt&gt;kryolana PACK&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play others, a folder of them or a pack (a &lt;tt&gt;.kryolana&lt;/tt&gt; file), choose them with Levels..., or start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; or &lt;tt&gt;kryolana PACK&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1462,10 +1466,6 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
         <translation>&lt;p&gt;This browser keeps the table, the sound switch and your name for your next visit.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Levels:</source>
         <translation>Levels:</translation>
     </message>
@@ -1480,10 +1480,6 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>Play a folder of your own...</source>
         <translation>Play a folder of your own...</translation>
-    </message>
-    <message>
-        <source>or drop a folder of levels on the page.</source>
-        <translation>or drop a folder of levels on the page.</translation>
     </message>
     <message>
         <source>Next levels</source>
@@ -1518,12 +1514,24 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
         <translation>The browser keeps no more data for this page: the folder %1 is played now but not kept for your next visit.</translation>
     </message>
     <message>
-        <source>Drop a folder of levels on the page to play it.</source>
-        <translation>Drop a folder of levels on the page to play it.</translation>
-    </message>
-    <message>
         <source>the browser keeps no more data for this page.</source>
         <translation>the browser keeps no more data for this page.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own, or a pack (a .kryolana file), with the Levels... button or the button below the game, or drop the folder or the pack on the page. The browser keeps it for your next visit, in the list below the game, with a high-score table of its own.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own, or a pack (a .kryolana file), with the Levels... button or the button below the game, or drop the folder or the pack on the page. The browser keeps it for your next visit, in the list below the game, with a high-score table of its own.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>or drop a folder of levels or a pack on the page.</source>
+        <translation>or drop a folder of levels or a pack on the page.</translation>
+    </message>
+    <message>
+        <source>Drop a folder of levels or a pack (a .kryolana file) on the page to play it.</source>
+        <translation>Drop a folder of levels or a pack (a .kryolana file) on the page to play it.</translation>
+    </message>
+    <message>
+        <source>The pack %1 is too big for a pack of levels.</source>
+        <translation>The pack %1 is too big for a pack of levels.</translation>
     </message>
 </context>
 </TS>

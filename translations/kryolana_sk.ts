@@ -526,12 +526,16 @@ Konečné skóre: %1</translation>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;koniec&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play your own, start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; with a folder of them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v priečinku &lt;b&gt;%1&lt;/b&gt;. Ak chceš hrať vlastné, spusti &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; s priečinkom, v ktorom sú.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source> &lt;tt&gt;kryolana --check FILE...&lt;/tt&gt; checks levels without playing them.</source>
         <translation> &lt;tt&gt;kryolana --check SÚBOR...&lt;/tt&gt; skontroluje levely bez hrania.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;another set of levels, as the Levels... button: the game&apos;s own, one played before, a folder or a pack&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;iná sada levelov, ako tlačidlo Levely...: levely hry, sada hraná predtým, priečinok alebo balík&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;The levels played now are in &lt;b&gt;%1&lt;/b&gt;. To play others, a folder of them or a pack (a &lt;tt&gt;.kryolana&lt;/tt&gt; file), choose them with Levels..., or start &lt;tt&gt;kryolana FOLDER&lt;/tt&gt; or &lt;tt&gt;kryolana PACK&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Levely, ktoré práve hráš, sú v &lt;b&gt;%1&lt;/b&gt;. Iné, priečinok s levelmi alebo balík (súbor &lt;tt&gt;.kryolana&lt;/tt&gt;), vyberieš tlačidlom Levely... alebo spustíš &lt;tt&gt;kryolana PRIEČINOK&lt;/tt&gt; či &lt;tt&gt;kryolana BALÍK&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1470,10 +1474,6 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
         <translation>&lt;p&gt;Tento prehliadač si tabuľku, vypínač zvuku a tvoje meno zapamätá do ďalšej návštevy.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own with the button below the game, or drop the folder on the page. The browser keeps it for your next visit, in the list beside the button, with a high-score table of its own.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Priečinok s vlastnými levelmi zahráš tlačidlom pod hrou alebo tak, že priečinok pustíš na stránku. Prehliadač si ho zapamätá do ďalšej návštevy, v zozname vedľa tlačidla, aj s vlastnou tabuľkou najlepších skóre.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Levels:</source>
         <translation>Levely:</translation>
     </message>
@@ -1488,10 +1488,6 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>Play a folder of your own...</source>
         <translation>Hrať vlastný priečinok...</translation>
-    </message>
-    <message>
-        <source>or drop a folder of levels on the page.</source>
-        <translation>alebo pusti priečinok s levelmi na stránku.</translation>
     </message>
     <message>
         <source>Next levels</source>
@@ -1526,12 +1522,24 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
         <translation>Prehliadač už pre túto stránku neuloží ďalšie údaje: priečinok %1 sa hrá teraz, ale do ďalšej návštevy sa nezapamätá.</translation>
     </message>
     <message>
-        <source>Drop a folder of levels on the page to play it.</source>
-        <translation>Ak chceš hrať priečinok s levelmi, pusti ho na stránku.</translation>
-    </message>
-    <message>
         <source>the browser keeps no more data for this page.</source>
         <translation>prehliadač už pre túto stránku neuloží ďalšie údaje.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Levels&lt;/h3&gt;&lt;p&gt;Play a folder of levels of your own, or a pack (a .kryolana file), with the Levels... button or the button below the game, or drop the folder or the pack on the page. The browser keeps it for your next visit, in the list below the game, with a high-score table of its own.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Levely&lt;/h3&gt;&lt;p&gt;Priečinok s vlastnými levelmi alebo balík (súbor .kryolana) zahráš tlačidlom Levely... alebo tlačidlom pod hrou, alebo tak, že priečinok či balík pustíš na stránku. Prehliadač si ho zapamätá do ďalšej návštevy, v zozname pod hrou, aj s vlastnou tabuľkou najlepších skóre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>or drop a folder of levels or a pack on the page.</source>
+        <translation>alebo pusti priečinok s levelmi či balík na stránku.</translation>
+    </message>
+    <message>
+        <source>Drop a folder of levels or a pack (a .kryolana file) on the page to play it.</source>
+        <translation>Ak chceš hrať priečinok s levelmi alebo balík (súbor .kryolana), pusti ho na stránku.</translation>
+    </message>
+    <message>
+        <source>The pack %1 is too big for a pack of levels.</source>
+        <translation>Balík %1 je na balík levelov príliš veľký.</translation>
     </message>
 </context>
 </TS>

@@ -24,11 +24,13 @@ HelpDialog::HelpDialog(const QString& LevelFolder, QWidget* Parent) : QDialog(Pa
     // The text is ours; only the folder comes from outside, and it goes in escaped.
     const QString folder = QDir::toNativeSeparators(LevelFolder).toHtmlEscaped();
     text_->setHtml(
-        help(HelpGoalAndKeys).arg(tr("<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>")) +
+        help(HelpGoalAndKeys)
+            .arg(help(HelpChooseLevelsKey) + tr("<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>")) +
         help(HelpPause) + help(HelpScores) +
         tr("<h3>Levels</h3>"
-           "<p>The levels played now are in <b>%1</b>. To play your own, start "
-           "<tt>kryolana FOLDER</tt> with a folder of them.</p>")
+           "<p>The levels played now are in <b>%1</b>. To play others, a folder of them or a pack "
+           "(a <tt>.kryolana</tt> file), choose them with Levels..., or start "
+           "<tt>kryolana FOLDER</tt> or <tt>kryolana PACK</tt>.</p>")
             .arg(folder) +
         help(HelpLevelFile)
             .arg(tr(" <tt>kryolana --check FILE...</tt> checks levels without playing them.")) +

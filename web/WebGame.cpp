@@ -12,6 +12,7 @@
 #include "engine/GameHelp.h"
 #include "engine/LevelSet.h"
 #include "platform/Errors.h"
+#include "platform/PackFile.h"
 #include "platform/TCanvas.h"
 #include "scores/HighScoreTable.h"
 #include "scores/ScoreFile.h"
@@ -155,6 +156,15 @@ const std::map<std::string, Words> PageWords = {
     {"levelsChanged",
      {"ScoreStore", "The levels in %1 have changed since they were last played: their high "
                     "scores begin anew."}},
+    {"ownLevels", {"TForm1", "The game's own levels"}},
+    {"aFolder", {"TForm1", "A folder of levels..."}},
+    {"aPack", {"TForm1", "A pack of levels..."}},
+    {"levelsGoOn", {"TForm1", "The levels played so far go on."}},
+    {"noIntro",
+     {"LevelSets", "%1 holds no level0.txt, the intro a set of levels starts with, so it cannot "
+                   "be played."}},
+    {"packRefused", {"LevelSets", "The pack %1 cannot be played: %2."}},
+    {"helpChooseKey", {HelpContext, HelpChooseLevelsKey}},
     // The page's own.
     {"helpBrowserKeys",
      {PageContext, GameWords("WebPage", "<p>Some browsers keep Ctrl+N for a new window of their "
@@ -169,15 +179,17 @@ const std::map<std::string, Words> PageWords = {
                                         "your name for your next visit.</p>")}},
     {"helpOwnLevels",
      {PageContext,
-      GameWords("WebPage", "<h3>Levels</h3><p>Play a folder of levels of your own with the button "
-                           "below the game, or drop the folder on the page. The browser keeps "
-                           "it for your next visit, in the list beside the button, with a "
+      GameWords("WebPage", "<h3>Levels</h3><p>Play a folder of levels of your own, or a pack "
+                           "(a .kryolana file), with the Levels... button or the button below "
+                           "the game, or drop the folder or the pack on the page. The browser "
+                           "keeps it for your next visit, in the list below the game, with a "
                            "high-score table of its own.</p>")}},
     {"levels", {PageContext, GameWords("WebPage", "Levels:")}},
     {"levelsPlayed", {PageContext, GameWords("WebPage", "Levels played")}},
     {"shippedLevels", {PageContext, GameWords("WebPage", "the game's own")}},
     {"openFolder", {PageContext, GameWords("WebPage", "Play a folder of your own...")}},
-    {"orDrop", {PageContext, GameWords("WebPage", "or drop a folder of levels on the page.")}},
+    {"orDrop",
+     {PageContext, GameWords("WebPage", "or drop a folder of levels or a pack on the page.")}},
     {"nextLevels", {PageContext, GameWords("WebPage", "Next levels")}},
     {"levelNumber", {PageContext, GameWords("WebPage", "Level number")}},
     {"field", {PageContext, GameWords("WebPage", "Playing field")}},
@@ -197,8 +209,10 @@ const std::map<std::string, Words> PageWords = {
                                         "folder %1 is played now but not kept for your next "
                                         "visit.")}},
     {"dropFolder",
-     {PageContext, GameWords("WebPage", "Drop a folder of levels on the page to "
-                                        "play it.")}},
+     {PageContext, GameWords("WebPage", "Drop a folder of levels or a pack (a .kryolana file) on "
+                                        "the page to play it.")}},
+    {"packTooBig",
+     {PageContext, GameWords("WebPage", "The pack %1 is too big for a pack of levels.")}},
     {"storageFull",
      {PageContext, GameWords("WebPage", "the browser keeps no more data for this page.")}},
 };
@@ -382,16 +396,40 @@ public:
         });
     }
 
-    // Plays the set of levels in Folder from now on, from its intro, with the table of the
-    // levels whose content has Digest (see PageScores::ForSet); a game being played ends. The
-    // page takes the set's cues.
-    void UseLevels(const std::string& Folder, const std::string& Digest, const std::string& Place) {
+    // Plays the set at Where (a folder, or a pack by its name) from now on, from its intro,
+    // with the table of the levels whose content has Digest (see PageScores::ForSet); a game
+    // being played ends, and the page takes the set's cues. A set that cannot be played (a
+    // pack refused, no intro) gets the desktop's box, naming it Place, and the set played so
+    // far goes on: the answer is whether the set is played now.
+    bool UseLevels(const std::string& Where, const std::string& Digest, const std::string& Place) {
+        if (ended_) {
+            return false;
+        }
+        std::string why;
+        try {
+            auto set = std::make_shared<const LevelSet>(LevelSet::At(Where));
+            if (set->Has(LevelSet::Intro)) {
+                Handle([&] {
+                    levels_ = std::move(set);
+                    scores_.ForSet(Digest, Place);
+                    Page().call<void>("takeCues");
+                    flow_.UseLevels(levels_);
+                });
+                return true;
+            }
+            why = Said("noIntro", {Place});
+        } catch (const EPackError& Refused) {
+            why = Said("packRefused",
+                       {Place, Page().call<std::string>("translated", Text(Refused.Text()))});
+        }
+        why += ' ' + Said("levelsGoOn");
         Handle([&] {
-            levels_ = std::make_shared<const LevelSet>(Folder);
-            scores_.ForSet(Digest, Place);
-            Page().call<void>("takeCues");
-            flow_.UseLevels(levels_);
+            flow_.OpenDialog([this, &why](GameFlow::Closer Closed) {
+                Page().call<void>("box", true, Text(GameText(ErrorBoxText(why))),
+                                  Hold(std::move(Closed)));
+            });
         });
+        return false;
     }
 
     // The bytes of the set's sound cue Name; null when it has none.
@@ -526,13 +564,17 @@ void FormCreate(const std::string& Digest, const std::string& Place) {
     OnGame([](GameFlow& Flow) { Flow.FormCreate(); });
 }
 
-// What the levels of the set in Folder hold, for the page to name the set's table after its
-// hash as the desktop does.
-val LevelContent(const std::string& Folder) {
+// What the levels of the set at Where (a folder or a pack) hold, for the page to name the
+// set's table after its hash as the desktop does; null for a pack that cannot be played.
+val LevelContent(const std::string& Where) {
     std::vector<std::uint8_t> content;
-    LevelSet(Folder).LevelContent([&content](std::string_view Piece) {
-        content.insert(content.end(), Piece.begin(), Piece.end());
-    });
+    try {
+        LevelSet::At(Where).LevelContent([&content](std::string_view Piece) {
+            content.insert(content.end(), Piece.begin(), Piece.end());
+        });
+    } catch (const EPackError&) {
+        return val::null();
+    }
     return BytesForPage(content);
 }
 
@@ -625,10 +667,8 @@ EMSCRIPTEN_BINDINGS(kryolana) {
             }
         });
     emscripten::function(
-        "UseLevels", +[](std::string Folder, std::string Digest, std::string Place) {
-            if (Game) {
-                Game->UseLevels(Folder, Digest, Place);
-            }
+        "UseLevels", +[](std::string Where, std::string Digest, std::string Place) {
+            return Game && Game->UseLevels(Where, Digest, Place);
         });
     emscripten::function(
         "CueBytes", +[](std::string Name) { return Game ? Game->CueBytes(Name) : val::null(); });

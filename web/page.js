@@ -72,6 +72,8 @@ var kryolanaPage = (() => {
             console.warn('kryolana: no translation kryolana_' + language + '.ts: ' + e.message);
         }
     }
+    // Fetched while the game's code loads, not after it.
+    const translationRead = loadTranslation();
     const tr = (context, source) => translation.get(context + '\u0004' + source) || source;
     // The words with each filling in place of its "%N", in one pass.
     const filled = (text, fillings) => text.replace(
@@ -121,9 +123,11 @@ var kryolanaPage = (() => {
         context.imageSmoothingEnabled = false;
         context.drawImage(frame, left, top, width, height, left * scale, top * scale,
                           width * scale, height * scale);
+        if (paints === 0) firstFrame = performance.now();
         paints += 1;
     }
     let paints = 0;
+    let firstFrame = 0; // when the first frame was painted, from the page's opening
     const tickTimes = [];
 
     function fieldPoint(event) {
@@ -279,7 +283,8 @@ var kryolanaPage = (() => {
     function showHelp(answer) {
         dialog('help', say('helpTitle'), (body, buttons, close) => {
             body.classList.add('help');
-            body.innerHTML = say('helpGoalAndKeys', '') + say('helpBrowserKeys') +
+            body.innerHTML = say('helpGoalAndKeys', say('helpChooseKey')) +
+                say('helpBrowserKeys') +
                 say('helpPause') + say('helpSound') + say('helpScores') + say('helpKept') +
                 say('helpOwnLevels') + say('helpLevelFile', '');
             button(buttons, say('close'), () => close(''));
@@ -287,12 +292,14 @@ var kryolanaPage = (() => {
     }
 
     // ---------------------------------------------------------------- the player's own levels
-    // A folder of levels given by the picker or dropped on the page is kept in the browser
-    // (IndexedDB) under its name, and put into the game's files beside the shipped levels.
-    // Only the folder's own files count; sizes are bounded so that no folder fills the tab.
+    // A folder of levels or a pack (one .kryolana file) given by a picker or dropped on the page
+    // is kept in the browser (IndexedDB) under its name once the game has taken it, and put into
+    // the game's files beside the shipped levels. Only a folder's own files count; sizes are
+    // bounded so that no set fills the tab, and the game looks a pack over as the desktop does.
     const MaxFileBytes = 16 * 1024 * 1024;
     const MaxSetBytes = 64 * 1024 * 1024;
     const MaxSetFiles = 1000;
+    const isPack = (name) => name.toLowerCase().endsWith('.kryolana');
     let sets = null; // the database, once open
     function openSets() {
         return new Promise((resolve) => {
@@ -300,7 +307,7 @@ var kryolanaPage = (() => {
             const request = indexedDB.open('kryolana', 1);
             request.onupgradeneeded = () => request.result.createObjectStore('sets', {keyPath: 'name'});
             request.onsuccess = () => resolve(request.result);
-            request.onerror = () => resolve(null); // then the folder lasts for this visit only
+            request.onerror = () => resolve(null); // then the set lasts for this visit only
         });
     }
     function setsRequest(mode, action) {
@@ -311,55 +318,108 @@ var kryolanaPage = (() => {
             request.onerror = () => reject(request.error);
         });
     }
-    const safeName = (name) => name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64) || 'levels';
     function pageMessage(text) {
         dialog('box message', 'Kryolana', (body, buttons, close) => {
             body.textContent = text;
             button(buttons, say('ok'), () => close(''));
         }, 0);
     }
-    async function listSets(chosen) {
+    // The set played now, by its name in the list ('' for the game's own), and the one to play
+    // on the next visit.
+    let played = '';
+    const LevelsKey = 'kryolana.levels';
+    function nowPlaying(name) {
+        played = name;
+        storage.set(LevelsKey, name);
+    }
+    async function keptSets() {
+        return (await setsRequest('readonly', (store) => store.getAllKeys())) || [];
+    }
+    async function listSets() {
         const select = $('levelSet');
         select.length = 1;
-        const names = (await setsRequest('readonly', (store) => store.getAllKeys())) || [];
-        for (const name of names) select.add(new Option(name, name));
-        select.value = chosen;
+        for (const name of await keptSets()) select.add(new Option(name, name));
+        select.value = played;
     }
-    // The name of the table of the set in the game's folder: the SHA-256 of what its levels
-    // hold, as the desktop names it; empty where the browser hashes nothing (a page not served
-    // from a secure place), and the set's table is then the one of its place.
-    async function digestOf(folder) {
-        if (!window.crypto || !crypto.subtle) return '';
-        const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', game.LevelContent(folder)));
+    // The name of the table of the set at a place in the game's files: the SHA-256 of what its
+    // levels hold, as the desktop names it; empty where the browser hashes nothing (a page not
+    // served from a secure place), and the set's table is then the one of its place.
+    async function digestOf(where) {
+        const content = game.LevelContent(where);
+        if (!content || !window.crypto || !crypto.subtle) return '';
+        const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', content));
         return [...hash].map((b) => b.toString(16).padStart(2, '0')).join('');
     }
-    async function useLevels(folder, place) {
-        game.UseLevels(folder, await digestOf(folder), place);
-    }
-    // Puts the set into the game's files and plays it.
-    async function playSet(set) {
-        const folder = '/sets/' + safeName(set.name);
+    // Each set taken goes to a place of its own in the game's files, so that a set refused
+    // never touches the one played; the place of a set no longer played is let go.
+    let taken = 0;
+    let placed = '';
+    function letGo(path) {
         const fs = game.FS;
+        if (!path) return;
+        try {
+            if (fs.isDir(fs.stat(path).mode)) {
+                for (const name of fs.readdir(path)) {
+                    if (name !== '.' && name !== '..') letGo(path + '/' + name);
+                }
+                fs.rmdir(path);
+            } else {
+                fs.unlink(path);
+            }
+        } catch (e) { /* gone already */ }
+    }
+    async function playLevels(where, place) {
+        return game.UseLevels(where, await digestOf(where), place);
+    }
+    // Puts the set into the game's files and plays it; whether the game took it (if not, its
+    // box says why and the set played so far goes on).
+    async function playSet(set) {
+        const fs = game.FS;
+        const folder = '/sets/' + (++taken);
         for (const path of ['/sets', folder]) {
             try {
                 fs.mkdir(path);
             } catch (e) { /* there already */ }
         }
-        for (const old of fs.readdir(folder)) {
-            if (old !== '.' && old !== '..') fs.unlink(folder + '/' + old);
+        // The game knows a pack by its extension; the set's own name goes to it apart.
+        const where = folder + (set.pack ? '/levels.kryolana' : '/levels');
+        if (set.pack) {
+            fs.writeFile(where, set.files[0][1]);
+        } else {
+            fs.mkdir(where);
+            for (const [name, bytes] of set.files) fs.writeFile(where + '/' + name, bytes);
         }
-        for (const [name, bytes] of set.files) fs.writeFile(folder + '/' + name, bytes);
-        storage.set(LevelsKey, set.name);
-        await useLevels(folder, set.name);
+        if (!(await playLevels(where, set.name))) {
+            letGo(folder);
+            return false;
+        }
+        letGo(placed);
+        placed = folder;
+        nowPlaying(set.name);
+        return true;
     }
-    const LevelsKey = 'kryolana.levels';
     async function chooseSet(name) {
         if (!name) {
-            storage.set(LevelsKey, '');
-            return useLevels('/data', '');
+            await playLevels('/data', '');
+            letGo(placed);
+            placed = '';
+            nowPlaying('');
+        } else {
+            const set = await setsRequest('readonly', (store) => store.get(name));
+            if (set) await playSet(set);
         }
-        const set = await setsRequest('readonly', (store) => store.get(name));
-        if (set) await playSet(set);
+        await listSets();
+    }
+    // Plays a set given now, and keeps it once the game has taken it.
+    async function takeSet(set) {
+        if (await playSet(set)) {
+            try {
+                await setsRequest('readwrite', (store) => store.put(set));
+            } catch (e) {
+                pageMessage(say('folderNotKept', set.name));
+            }
+        }
+        await listSets();
     }
     // Files: [name, File or blob] of the folder's own files.
     async function takeFolder(name, files) {
@@ -380,13 +440,14 @@ var kryolanaPage = (() => {
         for (const [fileName, file] of files) {
             set.files.push([fileName, new Uint8Array(await file.arrayBuffer())]);
         }
-        try {
-            await setsRequest('readwrite', (store) => store.put(set));
-        } catch (e) {
-            pageMessage(say('folderNotKept', name));
+        await takeSet(set);
+    }
+    async function takePack(file) {
+        if (file.size > MaxSetBytes) {
+            return pageMessage(say('packTooBig', file.name));
         }
-        await listSets(name);
-        await playSet(set);
+        await takeSet({name: file.name, pack: true,
+                       files: [[file.name, new Uint8Array(await file.arrayBuffer())]]});
     }
     function pickedFolder(input) {
         const files = [...input.files];
@@ -398,10 +459,19 @@ var kryolanaPage = (() => {
         const own = files.filter((f) => (f.webkitRelativePath || f.name).split('/').length <= 2);
         takeFolder(name, own.map((f) => [f.name, f]));
     }
-    async function droppedFolder(event) {
+    function pickedPack(input) {
+        const file = input.files[0];
+        input.value = '';
+        if (file) takePack(file);
+    }
+    async function dropped(event) {
         event.preventDefault();
         const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
         const entry = item && item.webkitGetAsEntry && item.webkitGetAsEntry();
+        const file = item && item.getAsFile();
+        if (file && isPack(file.name) && !(entry && entry.isDirectory)) {
+            return takePack(file);
+        }
         if (!entry || !entry.isDirectory) {
             return pageMessage(say('dropFolder'));
         }
@@ -418,6 +488,36 @@ var kryolanaPage = (() => {
                         await new Promise((resolve, reject) => fileEntry.file(resolve, reject))]);
         }
         takeFolder(entry.name, files);
+    }
+    // The desktop's Levels... menu, which Ctrl+O opens too: the game's own levels, the sets
+    // kept, a folder, a pack; the set played is ticked.
+    async function chooseLevels() {
+        const kept = await keptSets();
+        const anchor = $('LevelSets').getBoundingClientRect();
+        const menu = dialog('menu', say('levelsPlayed'), (body, buttons, close) => {
+            const offer = (caption, action, ticked) => {
+                const item = button(body, caption, () => {
+                    close('');
+                    action();
+                });
+                item.setAttribute('role', 'menuitemradio');
+                item.setAttribute('aria-checked', String(Boolean(ticked)));
+                item.autofocus = Boolean(ticked);
+            };
+            offer(say('ownLevels'), () => chooseSet(''), played === '');
+            for (const name of kept) offer(name, () => chooseSet(name), name === played);
+            offer(say('aFolder'), () => $('folderPicker').click());
+            offer(say('aPack'), () => $('packPicker').click());
+        }, 0);
+        menu.setAttribute('aria-label', say('levelsPlayed'));
+        // A click beside it closes it, as beside a menu.
+        menu.addEventListener('click', (event) => {
+            if (event.target === menu) menu.close();
+        });
+        // Below the button, as far right as the window lets it.
+        menu.style.left = Math.max(0, Math.min(anchor.left,
+                                               window.innerWidth - menu.offsetWidth - 4)) + 'px';
+        menu.style.top = anchor.bottom + 'px';
     }
 
     // ------------------------------------------------------------------------------ events
@@ -437,14 +537,13 @@ var kryolanaPage = (() => {
         $('NewGame').addEventListener('click', () => game.NewGameClick());
         $('ChoseLevel').addEventListener('click', () => game.ChoseLevelClick());
         $('HighScores').addEventListener('click', () => game.ShowHighScores());
-        // The desktop's Levels... chooses a folder or a pack; the page plays folders.
-        for (const id of ['LevelSets', 'openFolder']) {
-            $(id).addEventListener('click', () => $('folderPicker').click());
-        }
+        $('LevelSets').addEventListener('click', chooseLevels);
+        $('openFolder').addEventListener('click', () => $('folderPicker').click());
         $('folderPicker').addEventListener('change', () => pickedFolder($('folderPicker')));
+        $('packPicker').addEventListener('change', () => pickedPack($('packPicker')));
         $('levelSet').addEventListener('change', () => chooseSet($('levelSet').value));
         document.addEventListener('dragover', (event) => event.preventDefault());
-        document.addEventListener('drop', droppedFolder);
+        document.addEventListener('drop', dropped);
         const field = $('field');
         field.addEventListener('pointermove', (event) => {
             const [x, y] = fieldPoint(event);
@@ -468,6 +567,8 @@ var kryolanaPage = (() => {
             const key = event.key;
             if (event.ctrlKey && (key === 'n' || key === 'N')) {
                 game.NewGameClick();
+            } else if (event.ctrlKey && (key === 'o' || key === 'O')) {
+                chooseLevels();
             } else if (key === 'F1') {
                 game.ShowGameHelp();
             } else if (key === 'Pause') {
@@ -494,7 +595,7 @@ var kryolanaPage = (() => {
 
     return {
         async start(factory) {
-            [, game] = await Promise.all([loadTranslation(), factory({
+            [, game] = await Promise.all([translationRead, factory({
                 print: (text) => console.log(text),
                 printErr: (text) => console.warn(text),
             })]);
@@ -504,10 +605,12 @@ var kryolanaPage = (() => {
             $('loading').remove();
             sets = await openSets();
             const last = storage.get(LevelsKey) || '';
-            await listSets(last);
+            await listSets();
             game.FormCreate(await digestOf('/data'), '');
             takeCues();
+            // The set played last time, if the game still takes it.
             if (last) await chooseSet(last);
+            nowPlaying(played);
         },
         // What the game calls.
         say: (name, fillings) => say(name, ...fillings),
@@ -603,6 +706,13 @@ var kryolanaPage = (() => {
         },
         get tickTimes() {
             return tickTimes;
+        },
+        get firstFrame() {
+            return firstFrame;
+        },
+        // The set played, by its name in the list; '' for the game's own.
+        get levels() {
+            return played;
         },
     };
 })();

@@ -3,7 +3,7 @@
 // The web page in headless Chromium, played with real pointer and key input: the intro, a new
 // game through its countdown, the player following the pointer, a box, a cleared level, the
 // keys, the pause on leaving, the last life lost with the name asked and the table kept across
-// a reload.
+// a reload, a folder and a pack of the player's own.
 //   node page_test.mjs URL [SCREENSHOT.png]
 // With FLIGHT set to where the native build puts the intro's enemies after 1000 ticks, the
 // page's flight is compared with it.
@@ -12,6 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const [url, screenshot] = process.argv.slice(2);
 // The shipped levels, for a folder of the player's own made from them.
@@ -117,6 +118,7 @@ try {
         await waitFor(() => document.querySelector('dialog.help[open]'));
         assert.equal(await page.$eval('dialog[open] h1', (e) => e.textContent), 'Kryolana Help');
         assert.match(await openBox(), /not heard/);
+        assert.match(await openBox(), /Ctrl\+O\s*another set of levels/);
         await closeBox();
     });
 
@@ -308,6 +310,158 @@ try {
             await page.select('#levelSet', '');
             await waitFor(() => kryolanaPage.game.State().phase === 6);
             assert.notDeepEqual((await state()).enemies, enemies);
+        } finally {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
+    // A pack as the game writes one: a zip archive of the set's files, each deflated.
+    const crcTable = Array.from({length: 256}, (_, n) => {
+        let c = n;
+        for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+        return c >>> 0;
+    });
+    const crc32 = (bytes) => {
+        let c = 0xFFFFFFFF;
+        for (const b of bytes) c = crcTable[(c ^ b) & 0xFF] ^ (c >>> 8);
+        return (c ^ 0xFFFFFFFF) >>> 0;
+    };
+    const writePack = (file, entries) => {
+        const locals = [];
+        const central = [];
+        let offset = 0;
+        for (const [name, bytes] of entries) {
+            const packed = zlib.deflateRawSync(bytes, {level: 9});
+            const fileName = Buffer.from(name);
+            const local = Buffer.alloc(30);
+            local.writeUInt32LE(0x04034b50, 0);
+            local.writeUInt16LE(20, 4);
+            local.writeUInt16LE(8, 8); // deflated
+            local.writeUInt32LE(crc32(bytes), 14);
+            local.writeUInt32LE(packed.length, 18);
+            local.writeUInt32LE(bytes.length, 22);
+            local.writeUInt16LE(fileName.length, 26);
+            const entry = Buffer.alloc(46);
+            entry.writeUInt32LE(0x02014b50, 0);
+            entry.writeUInt16LE(20, 4);
+            entry.writeUInt16LE(20, 6);
+            entry.writeUInt16LE(8, 10);
+            entry.writeUInt32LE(crc32(bytes), 16);
+            entry.writeUInt32LE(packed.length, 20);
+            entry.writeUInt32LE(bytes.length, 24);
+            entry.writeUInt16LE(fileName.length, 28);
+            entry.writeUInt32LE(offset, 42);
+            locals.push(local, fileName, packed);
+            central.push(entry, fileName);
+            offset += local.length + fileName.length + packed.length;
+        }
+        const directory = Buffer.concat(central);
+        const end = Buffer.alloc(22);
+        end.writeUInt32LE(0x06054b50, 0);
+        end.writeUInt16LE(entries.length, 8);
+        end.writeUInt16LE(entries.length, 10);
+        end.writeUInt32LE(directory.length, 12);
+        end.writeUInt32LE(offset, 16);
+        fs.writeFileSync(file, Buffer.concat([...locals, directory, end]));
+    };
+    const shippedEntries = () =>
+        fs.readdirSync(dataFolder).map((name) => [name, fs.readFileSync(path.join(dataFolder, name))]);
+    const givePack = async (file) => {
+        const picker = await page.$('#packPicker');
+        await picker.uploadFile(file);
+    };
+    // The pack dropped on the page, as a file manager drops a file.
+    const dropPack = (file) => page.evaluate((name, base64) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true,
+                                                           cancelable: true}));
+    }, path.basename(file), fs.readFileSync(file).toString('base64'));
+    // The Levels... menu as Ctrl+O opens it: its items, the ticked one marked.
+    const levelsMenu = async () => {
+        await page.keyboard.down('Control');
+        await page.keyboard.press('o');
+        await page.keyboard.up('Control');
+        await waitFor(() => document.querySelector('dialog.menu[open]'));
+        return page.$$eval('dialog.menu[open] .body button', (items) =>
+            items.map((item) => (item.getAttribute('aria-checked') === 'true' ? '* ' : '') +
+                                item.textContent));
+    };
+    const chooseInMenu = async (caption) => {
+        const items = await page.$$('dialog.menu[open] .body button');
+        for (const item of items) {
+            if ((await item.evaluate((e) => e.textContent)) === caption) {
+                await item.click();
+                return;
+            }
+        }
+        throw new Error('no ' + caption + ' in the Levels... menu');
+    };
+
+    await step('a pack given to the page plays like its folder, is kept for the next visit ' +
+               'and is chosen again with Ctrl+O', async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-pack-'));
+        try {
+            const pack = path.join(folder, 'Shipped copy.kryolana');
+            writePack(pack, shippedEntries());
+            await givePack(pack);
+            await waitFor(() => kryolanaPage.levels === 'Shipped copy.kryolana');
+            await waitFor(() => kryolanaPage.game.State().phase === 6);
+            // The same levels as the game's own: the same table.
+            assert.match(await tableText(), /Ada/);
+            await page.click('#NewGame');
+            assert.equal((await state()).levelFile, 'level1.txt');
+            // The countdown's pictures come out of the pack as it goes.
+            await waitFor(() => kryolanaPage.game.State().phase === 0, 4500);
+            assert.equal(await page.$('dialog[open]'), null);
+            await page.reload();
+            await waitFor(() => window.kryolanaPage && kryolanaPage.levels === 'Shipped copy.kryolana');
+            assert.equal(await page.$eval('#levelSet', (e) => e.value), 'Shipped copy.kryolana');
+            const menu = await levelsMenu();
+            assert.deepEqual([menu[0], menu.at(-2), menu.at(-1)],
+                             ["The game's own levels", 'A folder of levels...', 'A pack of levels...']);
+            assert.ok(menu.includes('* Shipped copy.kryolana'), menu.join());
+            await chooseInMenu("The game's own levels");
+            await waitFor(() => kryolanaPage.levels === '');
+            await levelsMenu();
+            await chooseInMenu('Shipped copy.kryolana');
+            await waitFor(() => kryolanaPage.levels === 'Shipped copy.kryolana');
+            assert.equal(await page.$eval('#levelSet', (e) => e.value), 'Shipped copy.kryolana');
+            await page.select('#levelSet', '');
+            await waitFor(() => kryolanaPage.levels === '');
+        } finally {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
+    await step('a hostile pack, picked or dropped, gives its box, is not kept, and the levels ' +
+               'played go on',
+               async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kryolana-pack-'));
+        try {
+            const level0 = ['level0.txt', fs.readFileSync(path.join(dataFolder, 'level0.txt'))];
+            for (const [name, entries, why, give] of [
+                ['climbs.kryolana', [...shippedEntries(), ['../level0.txt', Buffer.from('x')]],
+                 /named outside the pack/, givePack],
+                ['bomb.kryolana', [level0, ['flat.bmp', Buffer.alloc(8 << 20)]],
+                 /as a zip bomb does/, dropPack],
+            ]) {
+                const pack = path.join(folder, name);
+                writePack(pack, entries);
+                await give(pack);
+                await waitFor(() => document.querySelector('dialog.error[open]'));
+                const said = await openBox();
+                assert.match(said, new RegExp('^The pack ' + name + ' cannot be played: '));
+                assert.match(said, why);
+                assert.match(said, /The levels played so far go on\.$/);
+                await closeBox();
+                assert.equal(await page.$eval('#levelSet', (e) => e.value), '');
+                assert.ok(!(await page.$$eval('#levelSet option', (o) => o.map((e) => e.value)))
+                    .includes(name));
+                const enemies = (await state()).enemies;
+                await new Promise((r) => setTimeout(r, 100));
+                assert.notDeepEqual((await state()).enemies, enemies);
+            }
         } finally {
             fs.rmSync(folder, {recursive: true, force: true});
         }
