@@ -50,13 +50,20 @@ LevelDocument HundredEnemies() {
     return level;
 }
 
-void WritePictures() {
-    WriteBmp24("back.bmp", FieldSize, FieldSize, 0x00806040);
-    for (const char* name :
-         {"food.bmp", "player.bmp", "enemy.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-        TempDir::Write(name, KeyedBmp24(SpriteSize, SpriteSize, 0x000000FF, Key));
+// A folder of its own for one benchmark, with the pictures of its levels; its files are
+// named by whole paths, as the editor's window is handed a file.
+struct Pictures {
+    TempDir dir{TempDir::Aside{}};
+    Pictures() {
+        WriteBmp24((*this)("back.bmp"), FieldSize, FieldSize, 0x00806040);
+        for (const char* name :
+             {"food.bmp", "player.bmp", "enemy.bmp", "cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
+            dir.Put(name, KeyedBmp24(SpriteSize, SpriteSize, 0x000000FF, Key));
+        }
     }
-}
+    std::string operator()(const std::string& Name) const { return (dir.Path() / Name).string(); }
+    std::string Path() const { return dir.Path().string(); }
+};
 
 std::vector<QSize> Sizes() {
     return std::vector<QSize>(EnemyCount, QSize(SpriteSize, SpriteSize));
@@ -64,13 +71,12 @@ std::vector<QSize> Sizes() {
 
 // Every path flown afresh, as when a level is opened.
 void FlightPathsAll(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     const LevelDocument level = HundredEnemies();
     for (auto _ : State) {
         State.PauseTiming();
         LevelPreview preview;
-        preview.Build(level, "", "level1.txt");
+        preview.Build(level, folder.Path(), "level1.txt");
         State.ResumeTiming();
         benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
     }
@@ -78,27 +84,25 @@ void FlightPathsAll(benchmark::State& State) {
 
 // One enemy dragged: its path is flown again, the others' are kept.
 void FlightPathsDragging(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     LevelDocument level = HundredEnemies();
     LevelPreview preview;
-    preview.Build(level, "", "level1.txt");
+    preview.Build(level, folder.Path(), "level1.txt");
     preview.Paths(LevelEditorWindow::PathTicks);
     int move = 0;
     for (auto _ : State) {
         State.PauseTiming();
         level.Enemies[0].X = 10 + move++ % 300;
-        preview.Build(level, "", "level1.txt");
+        preview.Build(level, folder.Path(), "level1.txt");
         State.ResumeTiming();
         benchmark::DoNotOptimize(preview.Paths(LevelEditorWindow::PathTicks));
     }
 }
 
 void PaintedPaths(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     LevelPreview preview;
-    preview.Build(HundredEnemies(), "", "level1.txt");
+    preview.Build(HundredEnemies(), folder.Path(), "level1.txt");
     const auto paths = preview.Paths(LevelEditorWindow::PathTicks);
     QImage frame(FieldSize, FieldSize, QImage::Format_RGB32);
     for (auto _ : State) {
@@ -108,23 +112,21 @@ void PaintedPaths(benchmark::State& State) {
 }
 
 void InMemoryCheck(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     const LevelDocument level = HundredEnemies();
     for (auto _ : State) {
-        benchmark::DoNotOptimize(CheckLevel(level, "", "level1.txt"));
+        benchmark::DoNotOptimize(CheckLevel(level, folder.Path(), "level1.txt"));
     }
 }
 
 // The scene rebuilt by the game's loader from the level and drawn by the game's drawing.
 void SceneRebuilt(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     const LevelDocument level = HundredEnemies();
     TCanvas canvas(FieldSize, FieldSize);
     LevelPreview preview(&canvas);
     for (auto _ : State) {
-        preview.Build(level, "", "level1.txt");
+        preview.Build(level, folder.Path(), "level1.txt");
         preview.Draw();
     }
 }
@@ -132,8 +134,7 @@ void SceneRebuilt(benchmark::State& State) {
 // What one move of a drag costs the editor, from the level to the pixels: the scene rebuilt
 // and drawn, the paths, the check and the paths painted over the scene.
 void WholeRedraw(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     LevelDocument level = HundredEnemies();
     TCanvas canvas(FieldSize, FieldSize);
     LevelPreview preview(&canvas);
@@ -141,10 +142,10 @@ void WholeRedraw(benchmark::State& State) {
     int move = 0;
     for (auto _ : State) {
         level.Enemies[0].X = 10 + move++ % 300;
-        preview.Build(level, "", "level1.txt");
+        preview.Build(level, folder.Path(), "level1.txt");
         preview.Draw();
         const auto paths = preview.Paths(LevelEditorWindow::PathTicks);
-        benchmark::DoNotOptimize(CheckLevel(level, "", "level1.txt"));
+        benchmark::DoNotOptimize(CheckLevel(level, folder.Path(), "level1.txt"));
         QPainter painter(&frame);
         painter.drawImage(0, 0,
                           QImage(reinterpret_cast<const uchar*>(canvas.Bits()), FieldSize,
@@ -180,10 +181,9 @@ void Save(const LevelDocument& Level, const std::string& Name) {
 
 // One enemy among 100 dragged in the editor's window: the time and the read calls per move.
 void DragInTheWindow(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
-    Save(HundredEnemies(), "level1.txt");
-    LevelEditorWindow window("level1.txt");
+    const Pictures folder;
+    Save(HundredEnemies(), folder("level1.txt"));
+    LevelEditorWindow window(folder("level1.txt"));
     const auto& first = window.Editor().Document().Enemies[0];
     const QPoint grip(first.X + 5, first.Y + 5);
     Mouse(window.field, QEvent::MouseButtonPress, grip);
@@ -212,21 +212,19 @@ LevelDocument ManyEnemies(int Count) {
 
 // A level of 10,000 enemies, the most a level holds, opened in the window.
 void OpenTenThousand(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
-    Save(ManyEnemies(MaxSprites), "level1.txt");
+    const Pictures folder;
+    Save(ManyEnemies(MaxSprites), folder("level1.txt"));
     for (auto _ : State) {
-        LevelEditorWindow window("level1.txt");
+        LevelEditorWindow window(folder("level1.txt"));
         benchmark::DoNotOptimize(window.Check().Loaded);
     }
 }
 
 // One typed number in that level, as the author types it: the edit and the whole view after.
 void EditTenThousand(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
-    Save(ManyEnemies(MaxSprites), "level1.txt");
-    LevelEditorWindow window("level1.txt");
+    const Pictures folder;
+    Save(ManyEnemies(MaxSprites), folder("level1.txt"));
+    LevelEditorWindow window(folder("level1.txt"));
     window.enemyList->setCurrentRow(5000);
     int value = 0;
     for (auto _ : State) {
@@ -238,18 +236,17 @@ void EditTenThousand(benchmark::State& State) {
 // argument 1, the worst case: levels of 1,000 enemies each, every one naming an enemy picture
 // not yet in the folder, so that no level is one to take the pictures of.
 void NewLevelAmongThousands(benchmark::State& State) {
-    TempDir folder;
-    WritePictures();
+    const Pictures folder;
     const bool unplayable = State.range(0) == 1;
     LevelDocument level = ManyEnemies(unplayable ? 1000 : 3);
     if (unplayable) {
         level.Enemy = "not yet drawn.bmp";
     }
     for (int i = 1; i <= 3000; ++i) {
-        Save(level, "level" + std::to_string(i) + ".txt");
+        Save(level, folder("level" + std::to_string(i) + ".txt"));
     }
     for (auto _ : State) {
-        LevelEditor editor("level3001.txt");
+        LevelEditor editor(folder("level3001.txt"));
         benchmark::DoNotOptimize(editor.Document());
     }
 }

@@ -9,6 +9,7 @@
 // folder and the countdown files here are measured once they have settled as well as fresh.
 
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "platform/FileLookup.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -57,44 +59,57 @@ void WriteEmptyRle(const std::string& Name, int Side) {
     TempDir::Write(Name, Rle8Bmp(Side, Side, {0}, {0, 1}).Contents());
 }
 
+// A folder of its own for one case, played as a set as the game plays one; its files are
+// named by whole paths.
+struct SetFolder {
+    TempDir dir{TempDir::Aside{}};
+    std::string operator()(const std::string& Name) const { return (dir.Path() / Name).string(); }
+    std::shared_ptr<const LevelSet> Set() const {
+        return std::make_shared<const LevelSet>(dir.Path().string());
+    }
+};
+
 void PaddedPicture() {
-    TempDir dir;
-    WritePadded("padded.bmp", 100u << 20);
-    Time("padded picture: one load (1x1, 100 MB file)", 20, [] {
+    const SetFolder at;
+    WritePadded(at("padded.bmp"), 100u << 20);
+    Time("padded picture: one load (1x1, 100 MB file)", 20, [&] {
         TBitmap picture;
-        picture.LoadFromFile("padded.bmp");
+        picture.LoadFromFile(at("padded.bmp"));
     });
 }
 
-void MakeCrowdedFolder() {
+void MakeCrowdedFolder(const SetFolder& At) {
     for (int i = 0; i < 50000; ++i) {
-        std::ofstream("file" + std::to_string(i) + ".bmp");
+        std::ofstream(At("file" + std::to_string(i) + ".bmp"));
     }
-    TempDir::Write("fish.bmp", SolidBmp24(16, 16, 0x00336699));
+    TempDir::Write(At("fish.bmp"), SolidBmp24(16, 16, 0x00336699));
 }
 
+// The names are whole paths, as a set's files are looked up.
 void CrowdedFolder() {
-    TempDir dir;
-    MakeCrowdedFolder();
+    const SetFolder at;
+    MakeCrowdedFolder(at);
     Time("crowded folder, fresh: ResolveFileName(\"FISH.BMP\")", 200,
-         [] { ResolveFileName("FISH.BMP"); });
+         [&] { ResolveFileName(at("FISH.BMP")); });
     Time("crowded folder, fresh: ResolveFileName(\"fish.bmp\")", 200,
-         [] { ResolveFileName("fish.bmp"); });
-    TempDir::WaitUntilSettled(".");
+         [&] { ResolveFileName(at("fish.bmp")); });
+    TempDir::WaitUntilSettled(at.dir.Path().string());
     Time("crowded folder, settled: ResolveFileName(\"FISH.BMP\")", 200,
-         [] { ResolveFileName("FISH.BMP"); });
+         [&] { ResolveFileName(at("FISH.BMP")); });
 }
 
-void LevelOfFoods(const char* What, const std::string& Food, const std::function<void()>& Make) {
-    TempDir dir;
-    Make();
-    WriteBmp24("back.bmp", 400, 400, 0x00FFFFFF);
-    WriteBmp24("player.bmp", 16, 16, 0x000000FF);
-    WriteBmp24("enemy.bmp", 16, 16, 0x0000FF00);
-    WriteBmp24("cas3.bmp", 40, 40, 0x0000FFFF);
-    std::ofstream("level1.txt") << "back.bmp\n200\n" << Food << "\nplayer.bmp\nenemy.bmp\n0\n";
+void LevelOfFoods(const char* What, const std::string& Food,
+                  const std::function<void(const SetFolder&)>& Make) {
+    const SetFolder at;
+    Make(at);
+    WriteBmp24(at("back.bmp"), 400, 400, 0x00FFFFFF);
+    WriteBmp24(at("player.bmp"), 16, 16, 0x000000FF);
+    WriteBmp24(at("enemy.bmp"), 16, 16, 0x0000FF00);
+    WriteBmp24(at("cas3.bmp"), 40, 40, 0x0000FFFF);
+    std::ofstream(at("level1.txt")) << "back.bmp\n200\n" << Food << "\nplayer.bmp\nenemy.bmp\n0\n";
     TCanvas canvas(FieldSize, FieldSize);
     THra game(3, 0, &canvas);
+    game.Levels = at.Set();
     Time(What, 1, [&] {
         try {
             game.StartLevel("level1.txt");
@@ -105,11 +120,12 @@ void LevelOfFoods(const char* What, const std::string& Food, const std::function
 }
 
 void Countdown(const char* What, int Side) {
-    TempDir dir;
-    WriteEmptyRle("cas3.bmp", Side);
-    TempDir::WaitUntilSettled("cas3.bmp");
+    const SetFolder at;
+    WriteEmptyRle(at("cas3.bmp"), Side);
+    TempDir::WaitUntilSettled(at("cas3.bmp"));
     TCanvas canvas(FieldSize, FieldSize);
     THra game(3, 0, &canvas);
+    game.Levels = at.Set();
     game.Phase = 3;
     std::string failure;
     Time(What, 50, [&] {
@@ -125,13 +141,14 @@ void Countdown(const char* What, int Side) {
 }
 
 void GameCountdown() {
-    TempDir dir;
-    TempDir::Write("cas3.bmp", SolidBmp24(100, 60, 0x0000FFFF));
+    const SetFolder at;
+    TempDir::Write(at("cas3.bmp"), SolidBmp24(100, 60, 0x0000FFFF));
     TCanvas canvas(FieldSize, FieldSize);
     THra game(3, 0, &canvas);
+    game.Levels = at.Set();
     game.Phase = 3;
     Time("countdown: one drawing with a 100x60 cas3.bmp, fresh", 500, [&] { game.Draw(); });
-    TempDir::WaitUntilSettled("cas3.bmp");
+    TempDir::WaitUntilSettled(at("cas3.bmp"));
     Time("countdown: one drawing with a 100x60 cas3.bmp, settled", 500, [&] { game.Draw(); });
     game.Phase = 0;
     Time("play: one drawing, no countdown picture", 500, [&] { game.Draw(); });
@@ -153,7 +170,7 @@ const std::vector<Case> Cases = {
     {"level-padded",
      [] {
          LevelOfFoods("level of 200 foods, a 100 MB picture", "padded.bmp",
-                      [] { WritePadded("padded.bmp", 100u << 20); });
+                      [](const SetFolder& At) { WritePadded(At("padded.bmp"), 100u << 20); });
      }},
     {"level-crowded",
      [] {

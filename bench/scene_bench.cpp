@@ -13,6 +13,7 @@
 // are printed at the end.
 
 #include "engine/GameEngine.h"
+#include "engine/LevelSet.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempDir.h"
 
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,12 +76,12 @@ std::vector<TColor> CountdownColours() {
 }
 
 // The files a level would name, written into the benchmark's own folder.
-void WriteScene() {
-    TempDir::Write("back.bmp", Bmp24(FieldSize, FieldSize, BackgroundColours()));
-    TempDir::Write("hrac.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x00C08000)));
-    TempDir::Write("enemy.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x00FF2020)));
-    TempDir::Write("food.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x0020C020)));
-    TempDir::Write("cas3.bmp", Bmp24(100, 50, CountdownColours()));
+void WriteScene(const TempDir& Folder) {
+    Folder.Put("back.bmp", Bmp24(FieldSize, FieldSize, BackgroundColours()));
+    Folder.Put("hrac.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x00C08000)));
+    Folder.Put("enemy.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x00FF2020)));
+    Folder.Put("food.bmp", Bmp24(SpriteSize, SpriteSize, RoundFigure(SpriteSize, 0x0020C020)));
+    Folder.Put("cas3.bmp", Bmp24(100, 50, CountdownColours()));
 }
 
 // Places spread over the field, a few of them over its edges.
@@ -87,16 +89,20 @@ int Spread(int Index, int Step) {
     return (Index * Step) % (FieldSize + SpriteSize) - SpriteSize / 2;
 }
 
-void LoadScene(THra& Game) {
+// The scene of Folder's files; the countdown's picture is drawn from Folder's set.
+void LoadScene(THra& Game, const TempDir& Folder) {
+    const auto at = [&](const char* Name) { return (Folder.Path() / Name).string(); };
+    Game.Levels = std::make_shared<const LevelSet>(Folder.Path().string());
     Game.Background = std::make_unique<TBitmap>();
-    Game.Background->LoadFromFile("back.bmp");
-    Game.Player = std::make_unique<THrac>(190, 190, "hrac.bmp");
+    Game.Background->LoadFromFile(at("back.bmp"));
+    Game.Player = std::make_unique<THrac>(190, 190, at("hrac.bmp"));
     for (int i = 0; i < EnemyCount; ++i) {
         Game.Enemies.push_back(
-            std::make_unique<TEnemi>(Spread(i, 97), Spread(i, 61), 45, 3, "enemy.bmp"));
+            std::make_unique<TEnemi>(Spread(i, 97), Spread(i, 61), 45, 3, at("enemy.bmp")));
     }
     for (int i = 0; i < FoodCount; ++i) {
-        Game.Foods.push_back(std::make_unique<TFood>(Spread(i, 53), Spread(i, 131), "food.bmp"));
+        Game.Foods.push_back(
+            std::make_unique<TFood>(Spread(i, 53), Spread(i, 131), at("food.bmp")));
     }
 }
 
@@ -208,12 +214,12 @@ void PrintRatios(const std::map<std::string, double>& Best) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TempDir folder;
-    WriteScene();
+    const TempDir folder(TempDir::Aside{});
+    WriteScene(folder);
 
     TCanvas canvas(FieldSize, FieldSize);
     THra game(3, 0, &canvas);
-    LoadScene(game);
+    LoadScene(game, folder);
     QtScene qt(game);
     std::vector<Pixel> frameFrom(std::size_t(FieldSize) * FieldSize, 0xFF336699u);
     std::vector<Pixel> frameTo(frameFrom.size());
@@ -314,7 +320,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DrawPhase0NewBackground", [&](benchmark::State& state) {
         game.Phase = phase::Play;
         auto other = std::make_unique<TBitmap>();
-        other->LoadFromFile("back.bmp");
+        other->LoadFromFile((folder.Path() / "back.bmp").string());
         for (auto _ : state) {
             std::swap(game.Background, other);
             game.Draw();

@@ -14,6 +14,7 @@
 // It ends with status 1 when the memory grew by 2 MB or more over the measured play, or when
 // an error box showed.
 
+#include "engine/LevelSet.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -219,13 +220,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
-    if (argc > 2) {
-        std::filesystem::current_path(argv[2]);
-    }
     const int warmUpSeconds = argc > 3 ? std::atoi(argv[3]) : 60;
     const double launchMb = ResidentMb();
     QApplication application(argc, argv);
-    TForm1 window;
+    // The folder of levels is played as a set, as a player chooses one.
+    TForm1 window(LevelSet(argc > 2 ? argv[2] : ""));
     window.show();
 
     Tally counts;
@@ -239,7 +238,7 @@ int main(int argc, char* argv[]) {
     reader.start(BoxCheckMs);
 
     std::printf("longplay: %d s after a warm-up of %d s, in %s\n", seconds, warmUpSeconds,
-                std::filesystem::current_path().c_str());
+                argc > 2 ? argv[2] : std::filesystem::current_path().c_str());
     std::printf("resident memory at launch: %.1f MB\n", launchMb);
     std::fflush(stdout);
     double startMb = 0;

@@ -42,13 +42,21 @@ std::string Sprite(int Side, TColor Colour) {
     return Bmp24(Side, Side, pixels);
 }
 
-void WritePictures() {
-    WriteBmp24("ice.bmp", 400, 400, Blue);
-    TempDir::Write("fish.bmp", Sprite(20, Red));
-    TempDir::Write("penguin.bmp", Sprite(20, Red));
-    TempDir::Write("snowball.bmp", Sprite(20, Red));
+// A folder of its own for one test, its files named by whole paths, as the editor's window
+// hands the editor a file.
+struct Folder {
+    TempDir dir{TempDir::Aside{}};
+    std::string operator()(const std::string& Name) const { return (dir.Path() / Name).string(); }
+    std::string Path() const { return dir.Path().string(); }
+};
+
+void WritePictures(const Folder& At) {
+    WriteBmp24(At("ice.bmp"), 400, 400, Blue);
+    TempDir::Write(At("fish.bmp"), Sprite(20, Red));
+    TempDir::Write(At("penguin.bmp"), Sprite(20, Red));
+    TempDir::Write(At("snowball.bmp"), Sprite(20, Red));
     for (const char* countdown : {"cas1.bmp", "cas2.bmp", "cas3.bmp"}) {
-        TempDir::Write(countdown, Sprite(40, Red));
+        TempDir::Write(At(countdown), Sprite(40, Red));
     }
 }
 
@@ -65,10 +73,10 @@ std::string Bytes(const std::string& Name) {
 // Each kind of edit, then undo back to the file's level one step at a time and redo forward
 // again: every state on the way comes back exactly, the selection with it.
 TEST(LevelEditor, EveryEditUndoesAndRedoes) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
     ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     EXPECT_FALSE(editor.Modified());
 
@@ -117,10 +125,10 @@ TEST(LevelEditor, EveryEditUndoesAndRedoes) {
 // A drag is one step, however many moves it makes; one that moves nothing is none; a new
 // edit after an undo drops what could have been redone.
 TEST(LevelEditor, GestureIsOneStepAndNewEditDropsRedo) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
 
     editor.BeginGesture();
     for (int x = 25; x <= 35; ++x) {
@@ -141,10 +149,10 @@ TEST(LevelEditor, GestureIsOneStepAndNewEditDropsRedo) {
 
 // A new enemy flies like the selected one, so that a row of them is quick to make.
 TEST(LevelEditor, NewEnemyFliesLikeTheSelectedOne) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
     EXPECT_EQ(editor.AddEnemy(10, 10), 2u);
     EXPECT_EQ(editor.Document().Enemies[2], (LevelEnemy{10, 10, NewEnemyAngle, NewEnemySpeed}));
     editor.Select(1);
@@ -158,26 +166,26 @@ TEST(LevelEditor, NewEnemyFliesLikeTheSelectedOne) {
 // Saving writes what the level writer writes, and the level is unmodified until the next
 // edit; a file that already has that form comes back byte for byte.
 TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    const std::string before = Bytes("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    const std::string before = Bytes(at("level1.txt"));
     {
-        LevelEditor editor("level1.txt");
+        LevelEditor editor(at("level1.txt"));
         EXPECT_TRUE(editor.OpenNote().Template.empty()) << editor.OpenNote().Composed();
         editor.Save();
-        EXPECT_EQ(Bytes("level1.txt"), before);
+        EXPECT_EQ(Bytes(at("level1.txt")), before);
         editor.TurnEnemy(0, 100);
         EXPECT_TRUE(editor.Modified());
         editor.Save();
         EXPECT_FALSE(editor.Modified());
-        EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+        EXPECT_EQ(Bytes(at("level1.txt")), WriteLevel(editor.Document()));
     }
-    LevelEditor again("level1.txt");
+    LevelEditor again(at("level1.txt"));
     EXPECT_EQ(again.Document().Enemies[0].Angle, 100);
     // Nothing is left behind beside it.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) {
+    for (const auto& entry : fs::directory_iterator(at.Path())) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
@@ -187,7 +195,7 @@ TEST(LevelEditor, SaveWritesTheWritersTextAndClearsModified) {
 
 // Our own levels, opened and saved, are the same bytes.
 TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
-    TempDir dir;
+    Folder at;
     int levels = 0;
     for (const auto& entry : fs::directory_iterator(KRYOLANA_DATA_DIR)) {
         const std::string name = entry.path().filename().string();
@@ -195,11 +203,11 @@ TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
             continue;
         }
         ++levels;
-        fs::copy_file(entry.path(), name);
-        LevelEditor editor(name);
+        fs::copy_file(entry.path(), at(name));
+        LevelEditor editor(at(name));
         ASSERT_TRUE(editor.Editable()) << name << ": " << editor.OpenFailure().Composed();
         editor.Save();
-        EXPECT_EQ(Bytes(name), TempDir::Read(entry.path())) << name;
+        EXPECT_EQ(Bytes(at(name)), TempDir::Read(entry.path())) << name;
     }
     EXPECT_GT(levels, 0);
 }
@@ -207,11 +215,12 @@ TEST(LevelEditor, ShippedLevelsSaveUnchanged) {
 // A file written by hand, with notes and CR LF line ends, reads as ever, and the author is
 // told that saving writes it afresh.
 TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
-    TempDir dir;
-    WritePictures();
-    TempDir::Write("level1.txt", "ice.bmp\r\n5 pieces\r\nfish.bmp\r\npenguin.bmp\r\nsnowball.bmp"
-                                 "\r\n1\r\n24 40 135 2 the first\r\n");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    TempDir::Write(at("level1.txt"),
+                   "ice.bmp\r\n5 pieces\r\nfish.bmp\r\npenguin.bmp\r\nsnowball.bmp"
+                   "\r\n1\r\n24 40 135 2 the first\r\n");
+    LevelEditor editor(at("level1.txt"));
     ASSERT_TRUE(editor.Editable());
     EXPECT_NE(editor.OpenNote().Composed().find("afresh"), std::string::npos)
         << editor.OpenNote().Composed();
@@ -221,11 +230,11 @@ TEST(LevelEditor, HandWrittenFileIsToldItWillBeRewritten) {
 // A file that does not read opens with the reason and its line, cannot be edited or saved,
 // and keeps every byte.
 TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
-    TempDir dir;
-    WritePictures();
+    Folder at;
+    WritePictures(at);
     const std::string text = "ice.bmp\n5\nfish.bmp\npenguin.bmp\nsnowball.bmp\n1\n24 4O 135 2\n";
-    TempDir::Write("level1.txt", text);
-    LevelEditor editor("level1.txt");
+    TempDir::Write(at("level1.txt"), text);
+    LevelEditor editor(at("level1.txt"));
     EXPECT_FALSE(editor.Editable());
     EXPECT_EQ(editor.OpenFailure().Composed().rfind("Line 7: Invalid numeric input: \"4O\".", 0),
               0u)
@@ -233,32 +242,32 @@ TEST(LevelEditor, UnreadableFileOpensWithTheReasonAndIsNeverWritten) {
     EXPECT_FALSE(editor.Modified());
     EXPECT_THROW(editor.AddEnemy(1, 1), std::logic_error);
     EXPECT_THROW(editor.Save(), Exception);
-    EXPECT_EQ(Bytes("level1.txt"), text);
+    EXPECT_EQ(Bytes(at("level1.txt")), text);
 
-    LevelEditor folder("nowhere/level1.txt");
-    EXPECT_EQ(folder.OpenFailure().Composed(), "There is no folder nowhere.");
+    LevelEditor folder(at("nowhere/level1.txt"));
+    EXPECT_EQ(folder.OpenFailure().Composed(), "There is no folder " + at("nowhere") + ".");
 }
 
 // A save that fails says why and leaves the editor on its file, with its changes unsaved.
 TEST(LevelEditor, FailedSaveAsKeepsTheFileAndTheChanges) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
     editor.SetFoodCount(9);
     try {
-        editor.SaveAs("nowhere/level2.txt");
+        editor.SaveAs(at("nowhere/level2.txt"));
         FAIL() << "saved into a folder that does not exist";
     } catch (const Exception& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot write nowhere/level2.txt: No such file or directory");
+                  "Cannot write " + at("nowhere/level2.txt") + ": No such file or directory");
     }
-    EXPECT_EQ(editor.FileName(), "level1.txt");
+    EXPECT_EQ(editor.FileName(), at("level1.txt"));
     EXPECT_TRUE(editor.Modified());
-    editor.SaveAs("level2.txt");
-    EXPECT_EQ(editor.FileName(), "level2.txt");
+    editor.SaveAs(at("level2.txt"));
+    EXPECT_EQ(editor.FileName(), at("level2.txt"));
     EXPECT_FALSE(editor.Modified());
-    EXPECT_EQ(Bytes("level1.txt"), Plain.Contents());
+    EXPECT_EQ(Bytes(at("level1.txt")), Plain.Contents());
 }
 
 // What the author may not or would not want replaced is refused before anything is written,
@@ -272,21 +281,21 @@ TEST(LevelEditor, SaveRefusesFilesThatAreNotTheAuthorsToReplace) {
         Reason reason;
     };
     const Case cases[] = {
-        {"read-only", [](LevelEditor&) { fs::permissions("level1.txt", fs::perms(0444)); },
+        {"read-only", [](LevelEditor& E) { fs::permissions(E.FileName(), fs::perms(0444)); },
          Reason::ReadOnly},
         {"another user's", [](LevelEditor& E) { E.User += 1; }, Reason::Foreign},
         {"a pipe",
-         [](LevelEditor&) {
-             fs::remove("level1.txt");
-             ASSERT_EQ(::mkfifo("level1.txt", 0644), 0);
+         [](LevelEditor& E) {
+             fs::remove(E.FileName());
+             ASSERT_EQ(::mkfifo(E.FileName().c_str(), 0644), 0);
          },
          Reason::NotAFile},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        WritePictures();
-        Plain.Write("level1.txt");
-        LevelEditor editor("level1.txt");
+        Folder at;
+        WritePictures(at);
+        Plain.Write(at("level1.txt"));
+        LevelEditor editor(at("level1.txt"));
         editor.SetFoodCount(9);
         c.arrange(editor);
         try {
@@ -298,9 +307,9 @@ TEST(LevelEditor, SaveRefusesFilesThatAreNotTheAuthorsToReplace) {
         }
         EXPECT_TRUE(editor.Modified()) << c.name;
         if (c.reason != Reason::NotAFile) {
-            EXPECT_EQ(Bytes("level1.txt"), Plain.Contents()) << c.name;
+            EXPECT_EQ(Bytes(at("level1.txt")), Plain.Contents()) << c.name;
         }
-        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 8)
+        EXPECT_EQ(std::distance(fs::directory_iterator(at.Path()), fs::directory_iterator()), 8)
             << c.name << ": something was left beside the level";
     }
 }
@@ -308,26 +317,26 @@ TEST(LevelEditor, SaveRefusesFilesThatAreNotTheAuthorsToReplace) {
 // A saved file keeps its permissions, its owner and group (root may keep them), and a link
 // keeps pointing at the file it names, which is the one rewritten.
 TEST(LevelEditor, SaveKeepsModeOwnerGroupAndLinks) {
-    TempDir dir;
-    WritePictures();
-    fs::create_directory("real");
-    Plain.Write("real/level1.txt");
-    fs::create_symlink("real/level1.txt", "level1.txt");
-    ASSERT_EQ(::chmod("real/level1.txt", 0640), 0);
+    Folder at;
+    WritePictures(at);
+    fs::create_directory(at("real"));
+    Plain.Write(at("real/level1.txt"));
+    fs::create_symlink("real/level1.txt", at("level1.txt")); // relative to the link's folder
+    ASSERT_EQ(::chmod(at("real/level1.txt").c_str(), 0640), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
-        ASSERT_EQ(::chown("real/level1.txt", 4321, 5432), 0);
+        ASSERT_EQ(::chown(at("real/level1.txt").c_str(), 4321, 5432), 0);
     }
-    LevelEditor editor("level1.txt");
+    LevelEditor editor(at("level1.txt"));
     if (root) {
         editor.User = 4321;
     }
     editor.SetFoodCount(9);
     editor.Save();
-    EXPECT_TRUE(fs::is_symlink("level1.txt"));
-    EXPECT_EQ(Bytes("real/level1.txt"), WriteLevel(editor.Document()));
+    EXPECT_TRUE(fs::is_symlink(at("level1.txt")));
+    EXPECT_EQ(Bytes(at("real/level1.txt")), WriteLevel(editor.Document()));
     struct stat status {};
-    ASSERT_EQ(::stat("real/level1.txt", &status), 0);
+    ASSERT_EQ(::stat(at("real/level1.txt").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     if (root) {
         EXPECT_EQ(status.st_uid, 4321u);
@@ -338,18 +347,18 @@ TEST(LevelEditor, SaveKeepsModeOwnerGroupAndLinks) {
 // The new text is written under a name of its own, made afresh: a pipe planted under the name
 // a save once used is never opened (opening it would wait for a writer for ever), and stays.
 TEST(LevelEditor, SaveNeverOpensWhatIsPlantedBesideTheFile) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    const std::string planted = ".level1.txt." + std::to_string(::getpid()) + ".saving";
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    const std::string planted = at(".level1.txt." + std::to_string(::getpid()) + ".saving");
     ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0);
-    fs::create_symlink("level1.txt", ".level1.txt.saving.XXXXXX");
-    LevelEditor editor("level1.txt");
+    fs::create_symlink("level1.txt", at(".level1.txt.saving.XXXXXX"));
+    LevelEditor editor(at("level1.txt"));
     editor.SetFoodCount(9);
     editor.Save();
     editor.SetFoodCount(10);
     editor.Save();
-    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+    EXPECT_EQ(Bytes(at("level1.txt")), WriteLevel(editor.Document()));
     EXPECT_EQ(fs::status(planted).type(), fs::file_type::fifo);
 }
 
@@ -357,14 +366,14 @@ TEST(LevelEditor, SaveNeverOpensWhatIsPlantedBesideTheFile) {
 // not replaced unless the author says so; a file that appeared where a new level was to go
 // likewise. A file removed meanwhile is simply written again.
 TEST(LevelEditor, SaveAsksBeforeReplacingChangesMadeOnDisk) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
     editor.SetFoodCount(9);
     editor.Save(); // no one else wrote: saved
     editor.SetFoodCount(10);
-    TempDir::Write("level1.txt", "theirs");
+    TempDir::Write(at("level1.txt"), "theirs");
     EXPECT_THROW(
         {
             try {
@@ -375,35 +384,35 @@ TEST(LevelEditor, SaveAsksBeforeReplacingChangesMadeOnDisk) {
             }
         },
         SaveRefused);
-    EXPECT_EQ(Bytes("level1.txt"), "theirs");
+    EXPECT_EQ(Bytes(at("level1.txt")), "theirs");
     editor.Save(LevelEditor::OnDiskChanges::Overwrite);
-    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+    EXPECT_EQ(Bytes(at("level1.txt")), WriteLevel(editor.Document()));
 
-    fs::remove("level1.txt");
+    fs::remove(at("level1.txt"));
     editor.SetFoodCount(11);
     editor.Save();
-    EXPECT_EQ(Bytes("level1.txt"), WriteLevel(editor.Document()));
+    EXPECT_EQ(Bytes(at("level1.txt")), WriteLevel(editor.Document()));
 
-    LevelEditor fresh("level2.txt");
-    TempDir::Write("level2.txt", "made meanwhile");
+    LevelEditor fresh(at("level2.txt"));
+    TempDir::Write(at("level2.txt"), "made meanwhile");
     EXPECT_THROW(fresh.Save(), SaveRefused);
-    EXPECT_EQ(Bytes("level2.txt"), "made meanwhile");
+    EXPECT_EQ(Bytes(at("level2.txt")), "made meanwhile");
 }
 
 // From a folder that does not exist to a set the game plays: the game's intro, countdown,
 // sounds and pictures are copied in, and the first level takes the pictures the game's own
 // first level gives each role; saved at once, the check accepts it and the game can play it.
 TEST(LevelEditor, NewLevelSetPlaysAtOnce) {
-    TempDir dir;
+    Folder at;
     const std::string game = KRYOLANA_DATA_DIR;
-    EXPECT_FALSE(LevelEditor("mine/levels/level1.txt", game).Editable());
-    MakeLevelSet("mine/levels", game);
+    EXPECT_FALSE(LevelEditor(at("mine/levels/level1.txt"), game).Editable());
+    MakeLevelSet(at("mine/levels"), game);
     for (const char* file : {"level0.txt", "cas1.bmp", "cas3.bmp", "win.wav"}) {
-        EXPECT_EQ(Bytes(std::string("mine/levels/") + file), TempDir::Read(game + "/" + file))
+        EXPECT_EQ(Bytes(at(std::string("mine/levels/") + file)), TempDir::Read(game + "/" + file))
             << file;
     }
-    EXPECT_FALSE(fs::exists("mine/levels/level1.txt"));
-    LevelEditor editor("mine/levels/level1.txt", game);
+    EXPECT_FALSE(fs::exists(at("mine/levels/level1.txt")));
+    LevelEditor editor(at("mine/levels/level1.txt"), game);
     ASSERT_TRUE(editor.Editable()) << editor.OpenFailure().Composed();
     const LevelDocument first = ReadLevelFile(game + "/level1.txt").Document;
     EXPECT_EQ(editor.Document().Background, first.Background);
@@ -411,18 +420,18 @@ TEST(LevelEditor, NewLevelSetPlaysAtOnce) {
     EXPECT_EQ(editor.Document().Player, first.Player);
     EXPECT_EQ(editor.Document().Enemy, first.Enemy);
     editor.Save();
-    EXPECT_TRUE(CheckLevel("mine/levels/level1.txt").Loaded);
-    EXPECT_EQ(WhyNotPlayable("mine/levels/level1.txt"), "");
+    EXPECT_TRUE(CheckLevel(at("mine/levels/level1.txt")).Loaded);
+    EXPECT_EQ(WhyNotPlayable(at("mine/levels/level1.txt")), "");
 
     // Made again over a set, it keeps the author's files.
-    TempDir::Write("mine/levels/level0.txt", "mine");
-    MakeLevelSet("mine/levels", game);
-    EXPECT_EQ(Bytes("mine/levels/level0.txt"), "mine");
+    TempDir::Write(at("mine/levels/level0.txt"), "mine");
+    MakeLevelSet(at("mine/levels"), game);
+    EXPECT_EQ(Bytes(at("mine/levels/level0.txt")), "mine");
 }
 
 // The game's own levels open to be looked at and copied, never written.
 TEST(LevelEditor, GamesOwnLevelsOpenReadOnly) {
-    TempDir dir;
+    Folder at;
     const std::string game = KRYOLANA_DATA_DIR;
     const std::string before = Bytes(game + "/level1.txt");
     LevelEditor editor(game + "/level1.txt", game);
@@ -438,17 +447,17 @@ TEST(LevelEditor, GamesOwnLevelsOpenReadOnly) {
     }
     EXPECT_THROW(editor.SaveAs(game + "/level99.txt"), SaveRefused);
     EXPECT_FALSE(fs::exists(game + "/level99.txt"));
-    editor.SaveAs("level1.txt");
+    editor.SaveAs(at("level1.txt"));
     EXPECT_EQ(Bytes(game + "/level1.txt"), before);
     EXPECT_EQ(editor.Document().FoodCount, 1);
 }
 
 // The undo history keeps the latest steps within its memory, dropping the oldest.
 TEST(LevelEditor, UndoHistoryIsBoundedAndKeepsTheLatestSteps) {
-    TempDir dir;
-    WritePictures();
-    Plain.Write("level1.txt");
-    LevelEditor editor("level1.txt");
+    Folder at;
+    WritePictures(at);
+    Plain.Write(at("level1.txt"));
+    LevelEditor editor(at("level1.txt"));
     editor.UndoMemory = 10 * 1024;
     for (int count = 0; count < 300; ++count) {
         editor.SetFoodCount(count % 2 == 0 ? 100 + count : 100 - count % 50);
@@ -473,10 +482,10 @@ TEST(LevelEditor, UndoHistoryIsBoundedAndKeepsTheLatestSteps) {
 // A new file takes a 400 by 400 picture as background and the small ones, but the
 // countdown's, as sprites; saved at once, it is a level the check accepts.
 TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
-    TempDir dir;
-    WritePictures();
-    WriteBmp24("huge.bmp", 500, 500, Blue);
-    LevelEditor editor("level3.txt");
+    Folder at;
+    WritePictures(at);
+    WriteBmp24(at("huge.bmp"), 500, 500, Blue);
+    LevelEditor editor(at("level3.txt"));
     ASSERT_TRUE(editor.Editable());
     EXPECT_TRUE(editor.Modified());
     const LevelDocument& level = editor.Document();
@@ -485,21 +494,21 @@ TEST(LevelEditor, NewFileFromTheFolderPicturesPassesTheCheck) {
     EXPECT_EQ(level.Food, "penguin.bmp");
     EXPECT_EQ(level.Enemy, "snowball.bmp");
     EXPECT_EQ(level.FoodCount, NewLevelFoodCount);
-    EXPECT_FALSE(fs::exists("level3.txt")); // nothing is written before Save
+    EXPECT_FALSE(fs::exists(at("level3.txt"))); // nothing is written before Save
     editor.Save();
-    const LevelCheckResult check = CheckLevel("level3.txt");
+    const LevelCheckResult check = CheckLevel(at("level3.txt"));
     EXPECT_TRUE(check.Loaded) << check.Failure.Text.Composed();
     EXPECT_TRUE(check.Warnings.empty()) << check.Warnings.front().Text.Composed();
 }
 
 // With levels in the folder, a new one takes the pictures of the last of them that loads.
 TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
-    TempDir dir;
-    WritePictures();
-    LevelText{"ice.bmp", 1, {}, "snowball.bmp", "fish.bmp", "penguin.bmp"}.Write("level2.txt");
-    LevelText{"ice.bmp", 1, {}, "gone.bmp"}.Write("level7.txt"); // a picture is missing
-    LevelText{"ice.bmp", 1, {}}.Write("notes.txt");
-    LevelEditor editor("level8.txt");
+    Folder at;
+    WritePictures(at);
+    LevelText{"ice.bmp", 1, {}, "snowball.bmp", "fish.bmp", "penguin.bmp"}.Write(at("level2.txt"));
+    LevelText{"ice.bmp", 1, {}, "gone.bmp"}.Write(at("level7.txt")); // a picture is missing
+    LevelText{"ice.bmp", 1, {}}.Write(at("notes.txt"));
+    LevelEditor editor(at("level8.txt"));
     EXPECT_EQ(editor.Document().Food, "snowball.bmp");
     EXPECT_EQ(editor.Document().Player, "fish.bmp");
     EXPECT_EQ(editor.Document().Enemy, "penguin.bmp");
@@ -509,29 +518,29 @@ TEST(LevelEditor, NewFileTakesThePicturesOfTheFoldersLastLevel) {
 }
 
 TEST(LevelEditor, FolderWithoutPicturesSaysSo) {
-    TempDir dir;
-    LevelEditor editor("level1.txt");
+    Folder at;
+    LevelEditor editor(at("level1.txt"));
     EXPECT_TRUE(editor.Editable());
     EXPECT_EQ(editor.OpenNote().Composed().rfind("This folder holds no pictures", 0), 0u);
-    EXPECT_FALSE(CheckLevel(editor.Document(), "", "level1.txt").Loaded);
+    EXPECT_FALSE(CheckLevel(editor.Document(), at.Path(), "level1.txt").Loaded);
 }
 
 // The check of a level in memory is the check of the file it saves as, and each finding
 // about an enemy names it.
 TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
-    TempDir dir;
-    WritePictures();
-    TempDir::Write("fish.bmp ", Sprite(20, Red));
+    Folder at;
+    WritePictures(at);
+    TempDir::Write(at("fish.bmp "), Sprite(20, Red));
     LevelText{"ice.bmp",
               2,
               {{24, 40, 90, 2}, {195, 195, 45, 2}, {40, 300, 135, 30}},
               "fish.bmp ",
               "penguin.bmp",
               "snowball.bmp"}
-        .Write("level4.txt");
-    LevelEditor editor("level4.txt");
-    const LevelCheckResult inMemory = CheckLevel(editor.Document(), "", "level4.txt");
-    const LevelCheckResult onDisk = CheckLevel("level4.txt");
+        .Write(at("level4.txt"));
+    LevelEditor editor(at("level4.txt"));
+    const LevelCheckResult inMemory = CheckLevel(editor.Document(), at.Path(), "level4.txt");
+    const LevelCheckResult onDisk = CheckLevel(at("level4.txt"));
     ASSERT_TRUE(inMemory.Loaded);
     ASSERT_EQ(inMemory.Warnings.size(), onDisk.Warnings.size());
     std::vector<std::size_t> enemies;
@@ -543,19 +552,19 @@ TEST(LevelEditor, CheckInMemoryIsTheCheckOfTheSavedFile) {
     EXPECT_EQ(enemies, (std::vector<std::size_t>{0, 1, 2, 3}));
 
     editor.SetPicture(PictureRole::Player, "gone.bmp");
-    const LevelCheckResult missing = CheckLevel(editor.Document(), "", "level4.txt");
+    const LevelCheckResult missing = CheckLevel(editor.Document(), at.Path(), "level4.txt");
     EXPECT_FALSE(missing.Loaded);
     EXPECT_EQ(missing.Failure.Line, 4);
     EXPECT_EQ(missing.Failure.Text.Composed(), "Cannot open file gone.bmp.");
 }
 
 TEST(LevelEditor, WhyNotPlayable) {
-    TempDir dir;
-    fs::create_directory("set");
-    fs::create_directory("bare");
+    Folder at;
+    fs::create_directory(at("set"));
+    fs::create_directory(at("bare"));
     for (const char* name :
          {"set/level0.txt", "set/Level12.TXT", "set/mine.txt", "bare/level1.txt"}) {
-        TempDir::Write(name, "");
+        TempDir::Write(at(name), "");
     }
     struct Case {
         const char* file;
@@ -566,16 +575,16 @@ TEST(LevelEditor, WhyNotPlayable) {
                           Case{"set/levelx.txt", "the game plays only levels named level<N>.txt"},
                           Case{"set/level5.txt", "no such level file"},
                           Case{"bare/level1.txt", "no level0.txt beside it"}}) {
-        EXPECT_EQ(WhyNotPlayable(c.file).Composed().rfind(c.starts, 0), 0u)
-            << c.file << ": " << WhyNotPlayable(c.file).Composed();
+        EXPECT_EQ(WhyNotPlayable(at(c.file)).Composed().rfind(c.starts, 0), 0u)
+            << c.file << ": " << WhyNotPlayable(at(c.file)).Composed();
     }
 }
 
 // The preview flies the enemies by the game's own tick, bounces included, and leaves them
 // where they were; Play's ticks and the rewind bring them back to their start.
 TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
-    TempDir dir;
-    WritePictures();
+    Folder at;
+    WritePictures(at);
     LevelDocument level;
     level.Background = "ice.bmp";
     level.FoodCount = 5;
@@ -585,7 +594,7 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
     level.Enemies = {{372, 100, 90, 5}, {100, 3, 0, 5}};
     TCanvas canvas(400, 400);
     LevelPreview preview(&canvas);
-    ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
+    ASSERT_EQ(preview.Build(level, at.Path(), "level1.txt"), "");
     EXPECT_TRUE(preview.Record().Foods.empty());
     preview.Draw();
     EXPECT_EQ(canvas.Pixels(382, 110), Red);
@@ -608,13 +617,13 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
 
     // A path is flown again whenever what it depends on changes: here the speed, the span.
     level.Enemies[0].Speed = 1;
-    ASSERT_EQ(preview.Build(level, "", "level1.txt"), "");
+    ASSERT_EQ(preview.Build(level, at.Path(), "level1.txt"), "");
     EXPECT_EQ(*preview.Paths(3)[0],
               (std::vector<FieldPoint>{{372, 100}, {373, 100}, {374, 100}, {375, 100}}));
     EXPECT_EQ(*preview.Paths(1)[1], (std::vector<FieldPoint>{{100, 3}, {100, 2}}));
 
     level.Enemy = "gone.bmp";
-    EXPECT_EQ(preview.Build(level, "", "level1.txt"), "Cannot open file gone.bmp");
+    EXPECT_EQ(preview.Build(level, at.Path(), "level1.txt"), "Cannot open file gone.bmp");
     EXPECT_TRUE(preview.Paths(3).empty());
 }
 
@@ -623,8 +632,8 @@ TEST(LevelPreview, PathsAreTheGamesFlightAndLeaveTheEnemiesInPlace) {
 // any edit, what is kept must be what a first call gives. 40 enemies, so that an edit that
 // moves them all along the list takes the second way.
 TEST(LevelPreview, WhatIsKeptFromTheCallBeforeIsWhatAFirstCallGives) {
-    TempDir dir;
-    WritePictures();
+    Folder at;
+    WritePictures(at);
     LevelDocument level;
     level.Background = "ice.bmp";
     level.FoodCount = 1;
@@ -677,18 +686,18 @@ TEST(LevelPreview, WhatIsKeptFromTheCallBeforeIsWhatAFirstCallGives) {
         SCOPED_TRACE(c.edit);
         LevelPreview kept;
         CheckMemory memory;
-        ASSERT_EQ(kept.Build(level, "", "level1.txt"), "");
+        ASSERT_EQ(kept.Build(level, at.Path(), "level1.txt"), "");
         kept.Paths(50);
-        CheckLevel(level, "", "level1.txt", &memory);
+        CheckLevel(level, at.Path(), "level1.txt", &memory);
 
         LevelDocument edited = level;
         c.change(edited.Enemies);
         LevelPreview first;
-        ASSERT_EQ(first.Build(edited, "", "level1.txt"), "");
-        ASSERT_EQ(kept.Build(edited, "", "level1.txt"), "");
+        ASSERT_EQ(first.Build(edited, at.Path(), "level1.txt"), "");
+        ASSERT_EQ(kept.Build(edited, at.Path(), "level1.txt"), "");
         EXPECT_EQ(paths(kept.Paths(50)), paths(first.Paths(50)));
-        const auto fresh = warnings(CheckLevel(edited, "", "level1.txt"));
-        EXPECT_EQ(warnings(CheckLevel(edited, "", "level1.txt", &memory)), fresh);
+        const auto fresh = warnings(CheckLevel(edited, at.Path(), "level1.txt"));
+        EXPECT_EQ(warnings(CheckLevel(edited, at.Path(), "level1.txt", &memory)), fresh);
         EXPECT_FALSE(fresh.empty());
     }
 }

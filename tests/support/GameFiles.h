@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small game of the flow's and the window's tests: pictures of one colour each and levels
-// made of them, written into the working folder.
+// made of them, written where the test says.
 
 #include "platform/TColor.h"
 #include "tests/support/BmpFile.h"
@@ -27,9 +27,8 @@ inline void WriteSprite(const std::string& Name, int Size, TColor Colour) {
     TempDir::Write(Name, KeyedBmp24(Size, Size, Colour, Key));
 }
 
-// Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40, in Folder
-// (the working folder when none is given).
-inline void WritePictures(const std::filesystem::path& Folder = {}) {
+// Sprites of 10 by 10, the countdown pictures and two backgrounds of 40 by 40, in Folder.
+inline void WritePictures(const std::filesystem::path& Folder) {
     WriteBmp24((Folder / "back0.bmp").string(), 40, 40, IntroBack);
     WriteBmp24((Folder / "back1.bmp").string(), 40, 40, LevelBack);
     WriteSprite((Folder / "player.bmp").string(), 10, PlayerColour);

@@ -18,6 +18,6 @@ std::string LevelText::Contents() const {
     return WriteLevel(level);
 }
 
-void LevelText::Write(const std::string& Name) const {
-    TempDir::Write(Name, Contents());
+void LevelText::Write(const std::string& Path) const {
+    TempDir::Write(Path, Contents());
 }

@@ -21,6 +21,6 @@ struct LevelText {
     std::string Enemy = "enemy.bmp";
 
     std::string Contents() const;
-    // Writes the contents into the file Name, relative to the working directory.
-    void Write(const std::string& Name) const;
+    // Writes the contents into the file at Path.
+    void Write(const std::string& Path) const;
 };

@@ -17,21 +17,13 @@ TempDir::TempDir(Aside) {
     path_ = mkdtemp(pattern.data());
 }
 
-TempDir::TempDir() : TempDir(Aside{}) {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-}
-
 TempDir::~TempDir() {
-    if (previous_) {
-        std::filesystem::current_path(*previous_);
-    }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
-void TempDir::Write(const std::string& Name, const std::string& Bytes) {
-    std::ofstream(Name, std::ios::binary) << Bytes;
+void TempDir::Write(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
 std::string TempDir::Put(const std::string& Name, const std::string& Bytes) const {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A fresh, empty working directory for one test: the game reads its files from the working
-// directory, so each test that writes files runs in a folder of its own.
+// A fresh, empty folder for one test, removed afterwards. The working folder is left alone:
+// the test writes into the folder by Put (or Path() / name) and hands the code under test the
+// folder (a LevelSet of it) or whole paths, as the game itself is handed a set, so tests never
+// depend on where they are run from, nor on one another.
 
 #include <filesystem>
 #include <optional>
@@ -10,9 +12,8 @@
 
 class TempDir {
 public:
-    TempDir();
-    // A fresh folder that does not become the working directory: its files are named from
-    // Path() (or written by Put).
+    // Made TempDir(TempDir::Aside{}), to say at each use that the folder is beside the working
+    // one, not it.
     struct Aside {};
     explicit TempDir(Aside);
     ~TempDir();
@@ -21,8 +22,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes Bytes into the file Name, relative to the working directory.
-    static void Write(const std::string& Name, const std::string& Bytes);
+    // Writes Bytes into the file at Path (a name alone is in the working folder, for programs
+    // that make files where they are run).
+    static void Write(const std::string& Path, const std::string& Bytes);
     // Writes Bytes into the file Name in this folder; the path written.
     std::string Put(const std::string& Name, const std::string& Bytes) const;
     // The whole of the file at Path, or nothing when it cannot be read.
@@ -32,6 +34,5 @@ public:
     static void WaitUntilSettled(const std::string& Path);
 
 private:
-    std::optional<std::filesystem::path> previous_; // the working directory left, if any
     std::filesystem::path path_;
 };

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kryolana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window's tests share: small level files and pictures of our own, and a window made
-// in a fresh working folder, its sound cues recorded and its boxes answered by the test.
+// What the window's tests share: small level files and pictures of our own, and a window
+// playing the set in a fresh folder, its sound cues recorded and its boxes answered by the
+// test.
 
+#include "engine/LevelSet.h"
 #include "tests/support/FlowStandIns.h"
 #include "tests/support/GameFiles.h"
 #include "tests/support/TempDir.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +43,8 @@ inline void MoveMouse(QWidget* Widget, QPoint At, Qt::MouseButtons Buttons = Qt:
     QCoreApplication::sendEvent(Widget, &event);
 }
 
-// A window made in a fresh folder holding the files the test wrote before MakeForm.
+// A window playing the set in a fresh folder, holding the files the test wrote there before
+// MakeForm. Its title names that set, as for any set the player chose.
 class FormTest : public ::testing::Test {
 protected:
     void MakeForm() {
@@ -53,7 +57,21 @@ protected:
                 onBox(Box);
             }
         };
-        form = std::make_unique<TForm1>(std::move(recorder), std::move(answerer));
+        form = std::make_unique<TForm1>(LevelSet(dir.Path().string()), std::move(recorder),
+                                        std::move(answerer));
+    }
+
+    // The game's files of the tests, written into the set's folder by bare name.
+    void WritePictures() const { ::WritePictures(dir.Path()); }
+    void WriteLevel(const std::string& Name, const std::string& Background, int Foods,
+                    const std::vector<EnemyLine>& Enemies) const {
+        ::WriteLevel((dir.Path() / Name).string(), Background, Foods, Enemies);
+    }
+    void Remove(const std::string& Name) const { std::filesystem::remove(dir.Path() / Name); }
+    // The title of a window playing this set.
+    QString SetTitle() const {
+        return QStringLiteral("Kryolana - ") +
+               QString::fromStdString(dir.Path().filename().string());
     }
 
     // An intro with one enemy flying right from (10, 10) at 5 pixels a tick.
@@ -63,7 +81,7 @@ protected:
         MakeForm();
     }
 
-    TempDir dir;
+    TempDir dir{TempDir::Aside{}};
     RecordingSounds* sounds = nullptr;
     ScriptedBoxes* boxes = nullptr;
     std::function<void(const ShownBox&)> onBox;

@@ -8,8 +8,6 @@
 
 #include <QElapsedTimer>
 
-#include <filesystem>
-
 namespace {
 
 class FlowTest : public FormTest {
@@ -85,7 +83,7 @@ TEST_F(FlowTest, TheWindowShowsWhatTheFlowSaysAndReadsItsBoxes) {
 
 TEST_F(FlowTest, GameTimerKeepsTickingBehindTheErrorBoxOfAFailedTick) {
     MakeGame(1, {{0, 300, 90, 1}});
-    std::filesystem::remove("cas2.bmp");
+    Remove("cas2.bmp");
     form->NewGameClick();
     form->StartTimer(); // phase 2: every drawing fails from now on
     std::int32_t before = 0;

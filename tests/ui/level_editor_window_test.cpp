@@ -53,13 +53,17 @@ void Drag(QWidget* Field, QPoint From, QPoint To) {
 class EditorWindowTest : public ::testing::Test {
 protected:
     EditorWindowTest() {
-        WritePictures(); // 40 by 40 backgrounds and sprites of 10 by 10
-        WriteBmp24("field.bmp", 400, 400, IntroBack);
-        LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write("level0.txt");
+        WritePictures(dir.Path()); // 40 by 40 backgrounds and sprites of 10 by 10
+        WriteBmp24(At("field.bmp"), 400, 400, IntroBack);
+        LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write(At("level0.txt"));
     }
 
-    void Open(const std::string& File) {
-        window = std::make_unique<LevelEditorWindow>(File);
+    // The whole path of Name in the test's folder, as the editor is handed a file.
+    std::string At(const std::string& Name) const { return (dir.Path() / Name).string(); }
+
+    // Opens the file Name of the test's folder.
+    void Open(const std::string& Name) {
+        window = std::make_unique<LevelEditorWindow>(At(Name));
         window->AskToSave = [this](const QString& Name) {
             asked.push_back(Name.toStdString());
             return answer;
@@ -83,7 +87,7 @@ protected:
         return event.isAccepted();
     }
 
-    TempDir dir;
+    const TempDir dir{TempDir::Aside{}};
     std::unique_ptr<LevelEditorWindow> window;
     LevelEditorWindow::Answer answer = LevelEditorWindow::Answer::Cancel;
     std::vector<std::string> asked, errors, started, confirmed;
@@ -126,7 +130,7 @@ TEST_F(EditorWindowTest, ClickAddsDragTurnsAndMoves) {
 
 // The numbers typed into the boxes go to the selected enemy; its path follows at once.
 TEST_F(EditorWindowTest, TypedNumbersEditTheSelectedEnemy) {
-    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write("level1.txt");
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write(At("level1.txt"));
     Open("level1.txt");
     window->enemyList->setCurrentRow(1);
     EXPECT_EQ(window->Editor().Selection(), 1u);
@@ -157,7 +161,7 @@ TEST_F(EditorWindowTest, TypedNumbersEditTheSelectedEnemy) {
 // What the check says shows beside the field as the level changes, and a finding about an
 // enemy selects it.
 TEST_F(EditorWindowTest, FindingsFollowTheEditsAndPointAtTheirEnemy) {
-    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write("level1.txt");
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}, {300, 300, 200, 1}}}.Write(At("level1.txt"));
     Open("level1.txt");
     EXPECT_TRUE(window->Check().Loaded);
     window->enemyList->setCurrentRow(0);
@@ -204,11 +208,11 @@ TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks) {
     Click(window->field, {300, 60});
     EXPECT_FALSE(Close());
     EXPECT_EQ(asked, std::vector<std::string>{"level1.txt"});
-    EXPECT_FALSE(TempDir::Read("level1.txt"));
+    EXPECT_FALSE(TempDir::Read(At("level1.txt")));
 
     answer = LevelEditorWindow::Answer::Save;
     EXPECT_TRUE(Close());
-    EXPECT_EQ(TempDir::Read("level1.txt"), WriteLevel(window->Editor().Document()));
+    EXPECT_EQ(TempDir::Read(At("level1.txt")), WriteLevel(window->Editor().Document()));
     asked.clear();
     EXPECT_TRUE(Close());
     EXPECT_TRUE(asked.empty());
@@ -220,7 +224,7 @@ TEST_F(EditorWindowTest, PlayInTheGameSavesAndStartsTheGame) {
     Open("level2.txt");
     window->PlayInGame();
     EXPECT_FALSE(window->isWindowModified());
-    const QString file = QFileInfo("level2.txt").absoluteFilePath();
+    const QString file = QFileInfo(QString::fromStdString(At("level2.txt"))).absoluteFilePath();
     EXPECT_EQ(started,
               std::vector<std::string>{
                   (QCoreApplication::applicationFilePath() + " --play " + file).toStdString()});
@@ -229,7 +233,7 @@ TEST_F(EditorWindowTest, PlayInTheGameSavesAndStartsTheGame) {
     started.clear();
     Open("mine.txt");
     window->PlayInGame();
-    EXPECT_TRUE(TempDir::Read("mine.txt")); // saved first, all the same
+    EXPECT_TRUE(TempDir::Read(At("mine.txt"))); // saved first, all the same
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Cannot play mine.txt in the game: the game plays only levels named "
@@ -240,7 +244,7 @@ TEST_F(EditorWindowTest, PlayInTheGameSavesAndStartsTheGame) {
 // as it was.
 TEST_F(EditorWindowTest, UnreadableFileShowsWhyAndIsLeftAlone) {
     const std::string text = "field.bmp\nthree\nfood.bmp\n";
-    TempDir::Write("level1.txt", text);
+    TempDir::Write(At("level1.txt"), text);
     Open("level1.txt");
     EXPECT_EQ(
         window->note->text().toStdString().rfind("Line 2: Invalid numeric input: \"three\".", 0),
@@ -251,40 +255,40 @@ TEST_F(EditorWindowTest, UnreadableFileShowsWhyAndIsLeftAlone) {
     EXPECT_TRUE(window->Editor().Document().Enemies.empty());
     EXPECT_TRUE(Close());
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(TempDir::Read("level1.txt"), text);
+    EXPECT_EQ(TempDir::Read(At("level1.txt")), text);
 }
 
 // A read-only file is left alone and a copy under another name offered; the editor goes on
 // with the copy.
 TEST_F(EditorWindowTest, ReadOnlyFileOffersACopy) {
-    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write("level1.txt");
-    const std::string before = *TempDir::Read("level1.txt");
-    ASSERT_EQ(::chmod("level1.txt", 0444), 0);
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write(At("level1.txt"));
+    const std::string before = *TempDir::Read(At("level1.txt"));
+    ASSERT_EQ(::chmod(At("level1.txt").c_str(), 0444), 0);
     Open("level1.txt");
     window->foodCountBox->setValue(5);
-    saveName = "level2.txt";
+    saveName = QString::fromStdString(At("level2.txt"));
     EXPECT_TRUE(window->Save());
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed[0], "level1.txt is read-only: save your level under another name. "
-                            "[Save &As...]");
-    EXPECT_EQ(TempDir::Read("level1.txt"), before);
-    EXPECT_EQ(TempDir::Read("level2.txt"), WriteLevel(window->Editor().Document()));
+    EXPECT_EQ(confirmed[0], At("level1.txt") + " is read-only: save your level under another "
+                                               "name. [Save &As...]");
+    EXPECT_EQ(TempDir::Read(At("level1.txt")), before);
+    EXPECT_EQ(TempDir::Read(At("level2.txt")), WriteLevel(window->Editor().Document()));
     EXPECT_EQ(window->windowTitle(), "level2.txt[*] - Kryolana level editor");
 }
 
 // A file another program changed is replaced only when the author agrees.
 TEST_F(EditorWindowTest, FileChangedOnDiskIsReplacedOnlyWhenAgreed) {
-    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write("level1.txt");
+    LevelText{"field.bmp", 3, {{20, 20, 135, 2}}}.Write(At("level1.txt"));
     Open("level1.txt");
     window->foodCountBox->setValue(5);
-    TempDir::Write("level1.txt", "theirs");
+    TempDir::Write(At("level1.txt"), "theirs");
     agree = false;
     EXPECT_FALSE(window->Save());
-    EXPECT_EQ(TempDir::Read("level1.txt"), "theirs");
+    EXPECT_EQ(TempDir::Read(At("level1.txt")), "theirs");
     EXPECT_TRUE(window->isWindowModified());
     agree = true;
     EXPECT_TRUE(window->Save());
-    EXPECT_EQ(TempDir::Read("level1.txt"), WriteLevel(window->Editor().Document()));
+    EXPECT_EQ(TempDir::Read(At("level1.txt")), WriteLevel(window->Editor().Document()));
     ASSERT_EQ(confirmed.size(), 2u);
     EXPECT_NE(confirmed[1].find("changed on disk"), std::string::npos) << confirmed[1];
     EXPECT_TRUE(errors.empty());
@@ -293,14 +297,14 @@ TEST_F(EditorWindowTest, FileChangedOnDiskIsReplacedOnlyWhenAgreed) {
 // Markup in a level or in a file's name is shown as the characters it is made of, in the
 // note above the field and in the boxes that ask.
 TEST_F(EditorWindowTest, LevelTextAndFileNamesShowAsPlainText) {
-    TempDir::Write("<img src=field.bmp>.txt", "field.bmp\n<h2>three</h2>\n");
-    window = std::make_unique<LevelEditorWindow>("<img src=field.bmp>.txt");
+    TempDir::Write(At("<img src=field.bmp>.txt"), "field.bmp\n<h2>three</h2>\n");
+    window = std::make_unique<LevelEditorWindow>(At("<img src=field.bmp>.txt"));
     EXPECT_EQ(window->note->textFormat(), Qt::PlainText);
     EXPECT_NE(window->note->text().indexOf("\"<h2>three</h2>\""), -1)
         << window->note->text().toStdString();
 
     // The window's own box, not the test's stand-in.
-    window = std::make_unique<LevelEditorWindow>("<b>level1<b>.txt");
+    window = std::make_unique<LevelEditorWindow>(At("<b>level1<b>.txt"));
     window->foodCountBox->setValue(5);
     Qt::TextFormat format = Qt::RichText;
     QString shown;
@@ -324,7 +328,8 @@ TEST_F(EditorWindowTest, LevelTextAndFileNamesShowAsPlainText) {
 // A level named in a folder that does not exist: the window offers to make the folder a
 // level set from the game's files, and then the level saves and plays at once.
 TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
-    window = std::make_unique<LevelEditorWindow>("mylevels/level1.txt", nullptr, KRYOLANA_DATA_DIR);
+    window =
+        std::make_unique<LevelEditorWindow>(At("mylevels/level1.txt"), nullptr, KRYOLANA_DATA_DIR);
     window->Confirm = [this](const QString& Text, const QString& Action) {
         confirmed.push_back(Text.toStdString() + " [" + Action.toStdString() + "]");
         return agree;
@@ -336,11 +341,14 @@ TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
     EXPECT_FALSE(window->Editor().Editable());
     QCoreApplication::processEvents(); // the offer comes once the window is up
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed[0].rfind("There is no folder mylevels. Make it a new level set?", 0), 0u);
+    EXPECT_EQ(confirmed[0].rfind(
+                  "There is no folder " + At("mylevels") + ". Make it a new level set?", 0),
+              0u)
+        << confirmed[0];
     ASSERT_TRUE(window->Editor().Editable()) << window->Editor().OpenFailure().Composed();
     EXPECT_TRUE(window->actionSave->isEnabled());
     window->PlayInGame();
-    EXPECT_TRUE(TempDir::Read("mylevels/level1.txt"));
+    EXPECT_TRUE(TempDir::Read(At("mylevels/level1.txt")));
     ASSERT_EQ(started.size(), 1u);
     EXPECT_NE(started[0].find("--play"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
+#include "engine/LevelSet.h"
 #include "platform/TCanvas.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
@@ -16,7 +17,6 @@
 #include "ui/ScoreStore.h"
 #include "ui/editor/LevelEditorWindow.h"
 
-#include <QDir>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -35,63 +36,75 @@
 
 namespace {
 
+// Each site is handed the test's folder, where the pipe and the other files lie.
+using Folder = std::filesystem::path;
+
 struct PipeSite {
     const char* Name;
-    std::function<std::string()> Pipe; // where the named pipe goes, made before Use runs
-    std::function<void()> Use;
+    std::function<std::string(const Folder&)> Pipe; // where the named pipe goes, made before Use
+    std::function<void(const Folder&)> Use;
 };
 
-std::function<std::string()> Named(const char* Name) {
-    return [Name] { return std::string(Name); };
+std::function<std::string(const Folder&)> Named(const char* Name) {
+    return [Name](const Folder& In) { return (In / Name).string(); };
 }
 
 void PrintTo(const PipeSite& Site, std::ostream* Out) {
     *Out << Site.Name;
 }
 
-QString Here(const char* Name) {
-    return QDir::current().filePath(QString::fromLatin1(Name));
+QString In(const Folder& Where, const char* Name) {
+    return QString::fromStdString((Where / Name).string());
+}
+
+// The game playing level1.txt of the set in Where.
+void PlayLevel1(const Folder& Where) {
+    TCanvas canvas(400, 400);
+    THra game(3, 10, &canvas);
+    game.Levels = std::make_shared<const LevelSet>(Where.string());
+    game.LevelFile = "level1.txt";
+    game.LoadLevel();
 }
 
 const PipeSite Sites[] = {
-    {"ALevelTheGamePlays", Named("level1.txt"),
-     [] {
-         TCanvas canvas(400, 400);
-         THra game(3, 10, &canvas);
-         game.LevelFile = "level1.txt";
-         game.LoadLevel();
-     }},
+    {"ALevelTheGamePlays", Named("level1.txt"), PlayLevel1},
     {"APictureOfALevel", Named("back.bmp"),
-     [] {
-         LevelText{"back.bmp", 0, {}}.Write("level1.txt");
-         TCanvas canvas(400, 400);
-         THra game(3, 10, &canvas);
-         game.LevelFile = "level1.txt";
-         game.LoadLevel();
+     [](const Folder& Where) {
+         LevelText{"back.bmp", 0, {}}.Write((Where / "level1.txt").string());
+         PlayLevel1(Where);
      }},
-    {"ASoundCue", Named("chord.wav"), [] { QtSoundCues cues({"chord.wav"}); }},
+    {"ASoundCue", Named("chord.wav"),
+     [](const Folder& Where) { QtSoundCues cues({"chord.wav"}, LevelSet(Where.string())); }},
     {"TheSettingsFile", Named("kryolana.conf"),
-     [] { GameSettings settings(Here("kryolana.conf")); }},
+     [](const Folder& Where) { GameSettings settings(In(Where, "kryolana.conf")); }},
     {"TheScoreTable",
-     [] {
+     [](const Folder& Where) {
          // The table's file is named after the level folder.
-         std::filesystem::create_directory("data");
-         return ScoreStore(QDir::currentPath(), Here("data")).FilePath().toStdString();
+         std::filesystem::create_directory(Where / "data");
+         return ScoreStore(QString::fromStdString(Where.string()), In(Where, "data"))
+             .FilePath()
+             .toStdString();
      },
-     [] { ScoreStore(QDir::currentPath(), Here("data")).Read(); }},
-    {"ALevelTheCheckReads", Named("level1.txt"), [] { CheckLevel("level1.txt"); }},
-    {"ALevelTheEditorOpens", Named("level1.txt"), [] { LevelEditor editor("level1.txt"); }},
+     [](const Folder& Where) {
+         ScoreStore(QString::fromStdString(Where.string()), In(Where, "data")).Read();
+     }},
+    {"ALevelTheCheckReads", Named("level1.txt"),
+     [](const Folder& Where) { CheckLevel((Where / "level1.txt").string()); }},
+    {"ALevelTheEditorOpens", Named("level1.txt"),
+     [](const Folder& Where) { LevelEditor editor((Where / "level1.txt").string()); }},
     {"APictureInTheEditorsFolder", Named("pipe.bmp"),
-     [] {
-         LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
-         LevelEditorWindow window("level1.txt");
+     [](const Folder& Where) {
+         LevelText{"back1.bmp", 0, {}}.Write((Where / "level1.txt").string());
+         LevelEditorWindow window((Where / "level1.txt").string());
      }},
     {"APictureTheEditorImports", Named("import/pipe.bmp"),
-     [] {
-         LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
-         LevelEditorWindow window("level1.txt");
+     [](const Folder& Where) {
+         LevelText{"back1.bmp", 0, {}}.Write((Where / "level1.txt").string());
+         LevelEditorWindow window((Where / "level1.txt").string());
          window.ShowError = [](const QString&) {};
-         window.ChooseFile = [](const QString&, const QString&) { return Here("import/pipe.bmp"); };
+         window.ChooseFile = [&Where](const QString&, const QString&) {
+             return In(Where, "import/pipe.bmp");
+         };
          window.ImportPicture();
      }},
 };
@@ -101,10 +114,10 @@ class NamedPipe : public ::testing::TestWithParam<PipeSite> {};
 // A site that waits on the pipe is let go, after a while, by a writer that opens the pipe and
 // closes it again at once: the site then meets the end of the pipe, and the test fails.
 TEST_P(NamedPipe, KeepsNothingWaiting) {
-    TempDir dir;
-    WritePictures();
-    std::filesystem::create_directory("import");
-    const std::string pipe = std::filesystem::absolute(GetParam().Pipe()).string();
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    std::filesystem::create_directory(dir.Path() / "import");
+    const std::string pipe = GetParam().Pipe(dir.Path());
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::mutex mutex;
     std::condition_variable finished;
@@ -122,7 +135,7 @@ TEST_P(NamedPipe, KeepsNothingWaiting) {
         }
     });
     try {
-        GetParam().Use();
+        GetParam().Use(dir.Path());
     } catch (const std::exception&) {
         // Refusing the pipe is what a site should do.
     }

@@ -312,7 +312,7 @@ TEST_P(ButtonWhilePaused, EndsThePauseAndWorksAsEver) {
     StartPlay();
     GoAway();
     if (std::string(GetParam().name) == "NewGameWithoutLevel1") {
-        std::filesystem::remove("level1.txt");
+        Remove("level1.txt");
     }
     GetParam().press(*form);
     ExpectNotPaused();
@@ -340,10 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
 // With Qt's own boxes on a shown window: opening and closing the game's box leaves the
 // application active, so the intro behind it runs on.
 TEST(PauseWindow, TheGamesOwnBoxDoesNotPause) {
-    TempDir dir;
-    WritePictures();
-    WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
-    TForm1 form(std::make_unique<RecordingSounds>());
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    WriteLevel((dir.Path() / "level0.txt").string(), "back0.bmp", 0, {{10, 10, 90, 5}});
+    TForm1 form(LevelSet(dir.Path().string()), std::make_unique<RecordingSounds>());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(
@@ -372,10 +372,10 @@ TEST(PauseWindow, TheGamesOwnBoxDoesNotPause) {
 // Leaving and coming back while the game's own box is open: the box keeps its arrow all the
 // while, and when it closes the pointer is the game's again, shown, as the pause left it.
 TEST(PauseWindow, AwayAndBackWhileOurBoxIsOpenLeavesTheBoxItsPointer) {
-    TempDir dir;
-    WritePictures();
-    WriteLevel("level0.txt", "back0.bmp", 0, {{10, 10, 90, 5}});
-    TForm1 form(std::make_unique<RecordingSounds>());
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    WriteLevel((dir.Path() / "level0.txt").string(), "back0.bmp", 0, {{10, 10, 90, 5}});
+    TForm1 form(LevelSet(dir.Path().string()), std::make_unique<RecordingSounds>());
     MoveMouse(form.plocha, {300, 200});
     ASSERT_TRUE(form.PointerHidden());
 

@@ -120,7 +120,7 @@ TEST(NoTranslation, ShowsTheTextsAsWritten) {
 }
 
 TEST(MissingTranslation, LeavesTheTextsAsWritten) {
-    TempDir empty;
+    const TempDir empty{TempDir::Aside{}};
     for (const char* locale : {"en_US", "sk_SK"}) {
         EXPECT_EQ(LoadTranslator(QLocale(QString::fromLatin1(locale)),
                                  {QString::fromStdString(empty.Path().string())}),
@@ -233,11 +233,11 @@ class TranslatedEditor : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TranslatedEditor, GivesEachMnemonicToOneControl) {
     const Language language(GetParam());
-    TempDir dir;
-    WritePictures();
-    WriteBmp24("field.bmp", 400, 400, 0x204080);
-    LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write("level1.txt");
-    LevelEditorWindow window("level1.txt");
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    WriteBmp24((dir.Path() / "field.bmp").string(), 400, 400, 0x204080);
+    LevelText{"field.bmp", 0, {{10, 10, 135, 2}}}.Write((dir.Path() / "level1.txt").string());
+    LevelEditorWindow window((dir.Path() / "level1.txt").string());
     QStringList controls;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         controls << button->text();
@@ -261,10 +261,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEditor, ::testing::Values("sk_SK",
 
 TEST(TranslatedEditor, IsSlovakForASlovakReaderCheckAndAll) {
     const Language language("sk_SK");
-    TempDir dir;
-    WritePictures();
-    LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
-    const LevelEditorWindow window("level1.txt");
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    LevelText{"back1.bmp", 0, {}}.Write((dir.Path() / "level1.txt").string());
+    const LevelEditorWindow window((dir.Path() / "level1.txt").string());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("level1.txt[*] – Editor levelov Kryolana"));
     EXPECT_EQ(window.addButton->text(), QStringLiteral("Pri&dať"));
     ASSERT_GE(window.findingsList->count(), 1);
@@ -274,10 +274,11 @@ TEST(TranslatedEditor, IsSlovakForASlovakReaderCheckAndAll) {
 
 // The failures a player or an author meets most, each raised where the game raises it, and
 // their error box as it reads: in Slovak for a Slovak reader, and for an English reader or with
-// no translation at all exactly as the game always said it.
+// no translation at all exactly as the game always said it. <folder> in a text stands for the
+// folder the case was raised in.
 struct FailureCase {
     const char* Name;
-    std::function<void()> Raise; // in a folder of its own
+    std::function<void(const TempDir&)> Raise; // in a folder of its own
     const char* English;
     const char* Slovak;
 };
@@ -287,31 +288,33 @@ void PrintTo(const FailureCase& Case, std::ostream* Out) {
 }
 
 const FailureCase FailureCases[] = {
-    {"ABadNumber", [] { static_cast<void>(StrToInt("abc")); },
+    {"ABadNumber", [](const TempDir&) { static_cast<void>(StrToInt("abc")); },
      "'abc' is not a valid integer value.", "'abc' nie je platné celé číslo."},
-    {"AMissingFile", [] { TextFile("level7.txt"); }, "File not found.", "Súbor sa nenašiel."},
-    {"AMissingPicture", [] { TBitmap().LoadFromFile("cas3.bmp"); }, "Cannot open file cas3.bmp.",
-     "Súbor cas3.bmp sa nedá otvoriť."},
+    {"AMissingFile", [](const TempDir& D) { TextFile((D.Path() / "level7.txt").string()); },
+     "File not found.", "Súbor sa nenašiel."},
+    {"AMissingPicture", [](const TempDir& D) { LevelSet(D.Path().string()).Picture("cas3.bmp"); },
+     "Cannot open file cas3.bmp.", "Súbor cas3.bmp sa nedá otvoriť."},
     {"ABrokenPicture",
-     [] {
+     [](const TempDir& D) {
          std::string bytes = SolidBmp24(4, 4, 0x204080);
          bytes.replace(22, 4, std::string(4, '\0')); // the height
-         TempDir::Write("ice.bmp", bytes);
-         TBitmap().LoadFromFile("ice.bmp");
+         D.Put("ice.bmp", bytes);
+         LevelSet(D.Path().string()).Picture("ice.bmp");
      },
      "Bitmap image is not valid: the height is 0.", "Obrázok BMP nie je platný: výška je 0."},
     {"ARefusedSave",
-     [] {
-         LevelText{"field.bmp", 0, {}}.Write("level1.txt");
-         ASSERT_EQ(chmod("level1.txt", 0444), 0);
-         LevelEditor editor("level1.txt");
+     [](const TempDir& D) {
+         const std::string level = D.Put("level1.txt", LevelText{"field.bmp", 0, {}}.Contents());
+         ASSERT_EQ(chmod(level.c_str(), 0444), 0);
+         LevelEditor editor(level);
          editor.SetFoodCount(3);
          editor.Save();
      },
-     "level1.txt is read-only: save your level under another name.",
-     "level1.txt je iba na čítanie: uložte svoj level pod iným názvom."},
-    {"AMissingPack", [] { PackFile::Open("gone.kryolana"); }, "there is no such file.",
-     "taký súbor neexistuje."},
+     "<folder>/level1.txt is read-only: save your level under another name.",
+     "<folder>/level1.txt je iba na čítanie: uložte svoj level pod iným názvom."},
+    {"AMissingPack",
+     [](const TempDir& D) { PackFile::Open((D.Path() / "gone.kryolana").string()); },
+     "there is no such file.", "taký súbor neexistuje."},
 };
 
 // The text of the real error box for Failure.
@@ -330,35 +333,40 @@ QString ErrorBoxOf(const Exception& Failure) {
 class TranslatedFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(TranslatedFailure, ReadsInTheReadersLanguage) {
-    TempDir dir;
+    const TempDir dir{TempDir::Aside{}};
     std::optional<Exception> failure;
     try {
-        GetParam().Raise();
+        GetParam().Raise(dir);
     } catch (const Exception& raised) {
         failure = raised;
     }
     ASSERT_TRUE(failure) << "nothing failed";
-    const QString english = QString::fromUtf8(GetParam().English);
+    const auto expected = [&dir](const char* Text) {
+        return QString::fromUtf8(Text).replace(QStringLiteral("<folder>"),
+                                               QString::fromStdString(dir.Path().string()));
+    };
+    const QString english = expected(GetParam().English);
     EXPECT_EQ(ErrorBoxOf(*failure), english) << "with no translation";
     {
         const Language language("en_US");
         EXPECT_EQ(ErrorBoxOf(*failure), english);
     }
     const Language language("sk_SK");
-    EXPECT_EQ(ErrorBoxOf(*failure), QString::fromUtf8(GetParam().Slovak));
+    EXPECT_EQ(ErrorBoxOf(*failure), expected(GetParam().Slovak));
 }
 
 // The check's findings of a level that cannot be read say the game's failure in the reader's
 // words too, with what the file holds as it is.
 TEST(TranslatedCheck, SaysWhyALevelCannotBeReadInSlovak) {
     const Language language("sk_SK");
-    TempDir dir;
-    WritePictures();
-    TempDir::Write("level1.txt", "back1.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n1 2O 3 4\n");
-    TempDir::Write("level2.txt", "back1.bmp\n-3\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
-    EXPECT_EQ(FlowText(CheckLevel("level1.txt").Failure.Text),
-              QStringLiteral("Neplatné číslo: \"2O\"."));
-    EXPECT_EQ(FlowText(CheckLevel("level2.txt").Failure.Text),
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    const std::string first =
+        dir.Put("level1.txt", "back1.bmp\n3\nfood.bmp\nplayer.bmp\nenemy.bmp\n1\n1 2O 3 4\n");
+    const std::string second =
+        dir.Put("level2.txt", "back1.bmp\n-3\nfood.bmp\nplayer.bmp\nenemy.bmp\n0\n");
+    EXPECT_EQ(FlowText(CheckLevel(first).Failure.Text), QStringLiteral("Neplatné číslo: \"2O\"."));
+    EXPECT_EQ(FlowText(CheckLevel(second).Failure.Text),
               QStringLiteral("Hodnota je mimo povoleného rozsahu: počet kúskov jedla je menší ako "
                              "0; musí byť od 0 do 10000."));
 }
@@ -371,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, TranslatedFailure, ::testing::ValuesIn(Failur
 // text is made where the game makes it, and read as a window shows it.
 struct QuotingCase {
     const char* Name;
-    std::function<GameText()> Make; // in a folder of its own, holding the test's pictures
+    // In a folder of its own, holding the test's pictures, an intro and level1.txt.
+    std::function<GameText(const TempDir&)> Make;
     const char* English;
     const char* Slovak;
 };
@@ -382,43 +391,44 @@ void PrintTo(const QuotingCase& Case, std::ostream* Out) {
 
 const QuotingCase QuotingCases[] = {
     {"TheCountdownOfALevel",
-     [] {
-         std::filesystem::remove("cas2.bmp");
-         return CheckLevel("level1.txt").Failure.Text;
+     [](const TempDir& D) {
+         std::filesystem::remove(D.Path() / "cas2.bmp");
+         return CheckLevel((D.Path() / "level1.txt").string()).Failure.Text;
      },
      "the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file "
      "cas2.bmp.",
      "obrázok odpočítavania cas2.bmp, ktorý sa kreslí na začiatku každého levelu: Súbor cas2.bmp "
      "sa nedá otvoriť."},
     {"TheCountdownOfASet",
-     [] {
-         std::filesystem::remove("cas2.bmp");
-         return CheckLevelSet(LevelSet(".")).Errors.at(0).Text;
+     [](const TempDir& D) {
+         std::filesystem::remove(D.Path() / "cas2.bmp");
+         return CheckLevelSet(LevelSet(D.Path().string())).Errors.at(0).Text;
      },
      "the countdown picture cas2.bmp, drawn at the start of every level: Cannot open file "
      "cas2.bmp.",
      "obrázok odpočítavania cas2.bmp, ktorý sa kreslí na začiatku každého levelu: Súbor cas2.bmp "
      "sa nedá otvoriť."},
     {"APictureThatIsNotValid",
-     [] {
+     [](const TempDir& D) {
          std::string bytes = SolidBmp24(4, 4, 0x204080);
          bytes.replace(22, 4, std::string(4, '\0')); // the height
-         TempDir::Write("back1.bmp", bytes);
-         return CheckLevel("level1.txt").Failure.Text;
+         D.Put("back1.bmp", bytes);
+         return CheckLevel((D.Path() / "level1.txt").string()).Failure.Text;
      },
      "Bitmap image is not valid: the height is 0.", "Obrázok BMP nie je platný: výška je 0."},
     {"AFileTheEditorCannotRead",
-     [] {
-         TempDir::Write("level1.txt", "back1.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n10001\n");
-         return LevelEditor("level1.txt").OpenFailure();
+     [](const TempDir& D) {
+         return LevelEditor(
+                    D.Put("level1.txt", "back1.bmp\n0\nfood.bmp\nplayer.bmp\nenemy.bmp\n10001\n"))
+             .OpenFailure();
      },
      "Line 6: Too many sprites in the level file: at most 10000 of a kind. The editor cannot read "
      "this file, so it leaves it as it is.",
      "Riadok 6: Súbor levelu má priveľa postavičiek: najviac 10000 jedného druhu. Editor tento "
      "súbor nevie prečítať, preto ho nechá tak, ako je."},
     {"ASaveTheWriterRefuses",
-     [] {
-         LevelEditor editor("level1.txt");
+     [](const TempDir& D) {
+         LevelEditor editor((D.Path() / "level1.txt").string());
          editor.SetPicture(PictureRole::Food, "food\n.bmp");
          try {
              editor.Save();
@@ -434,11 +444,11 @@ const QuotingCase QuotingCases[] = {
 class TranslatedQuote : public ::testing::TestWithParam<QuotingCase> {};
 
 TEST_P(TranslatedQuote, ReadsWhollyInTheReadersLanguage) {
-    TempDir dir;
-    WritePictures();
-    LevelText{"back0.bmp", 0, {}}.Write("level0.txt");
-    LevelText{"back1.bmp", 0, {}}.Write("level1.txt");
-    const GameText text = GetParam().Make();
+    const TempDir dir{TempDir::Aside{}};
+    WritePictures(dir.Path());
+    dir.Put("level0.txt", LevelText{"back0.bmp", 0, {}}.Contents());
+    dir.Put("level1.txt", LevelText{"back1.bmp", 0, {}}.Contents());
+    const GameText text = GetParam().Make(dir);
     const QString english = QString::fromUtf8(GetParam().English);
     EXPECT_EQ(QString::fromStdString(text.Composed()), english);
     EXPECT_EQ(FlowText(text), english) << "with no translation";

@@ -120,7 +120,7 @@ TEST(WindowDescription, TabsThroughTheControlsInTheirOrder) {
 TEST_F(FormTest, StartsOnTheIntroScene) {
     MakeIntroForm();
     form->show();
-    EXPECT_EQ(form->windowTitle(), "Kryolana");
+    EXPECT_EQ(form->windowTitle(), SetTitle()); // the game's own set's is plain "Kryolana"
     EXPECT_EQ(form->Level->text(), "Kryolana");
     EXPECT_EQ(form->Level->pos(), QPoint(304, 0));
     EXPECT_EQ(form->Lives->text(), "0");
