@@ -54,7 +54,9 @@ struct Shown {
     std::string pending;   // what it has printed and has not been read as a line yet
 };
 
-inline Shown Start(const std::string& Name, const std::vector<std::string>& Command) {
+// It runs in Folder, the folder of the game's files, as a player starts the game there.
+inline Shown Start(const std::string& Name, const std::vector<std::string>& Command,
+                   const std::string& Folder) {
     int in[2];
     int out[2];
     // Close-on-exec, so that a program started later holds no end of an earlier one's pipes.
@@ -69,6 +71,7 @@ inline Shown Start(const std::string& Name, const std::vector<std::string>& Comm
     for (int fd : {in[0], in[1], out[0], out[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
+    posix_spawn_file_actions_addchdir_np(&actions, Folder.c_str());
     std::vector<char*> argv;
     for (const std::string& word : Command) {
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -175,14 +178,9 @@ inline std::vector<int> Rates(const std::string& List) {
     return rates;
 }
 
-// Goes into the folder of the game's files and opens a connection to the X server with the
-// test extension, for programs started from here to show there through Qt's X backend; null,
-// with a message, when either fails.
-inline Display* OpenTestDisplay(const char* Program, const std::string& DataFolder = ".") {
-    if (chdir(DataFolder.c_str()) != 0) {
-        std::perror(DataFolder.c_str());
-        return nullptr;
-    }
+// Opens a connection to the X server with the test extension, for programs started from here
+// to show there through Qt's X backend; null, with a message, when it fails.
+inline Display* OpenTestDisplay(const char* Program) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     Display* x = XOpenDisplay(nullptr);
     int event = 0, error = 0, major = 0, minor = 0;

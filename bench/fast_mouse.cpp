@@ -305,15 +305,17 @@ int main(int argc, char* argv[]) {
             rates = pointerbench::Rates(value);
         }
     }
-    Display* x = pointerbench::OpenTestDisplay("fast_mouse", data);
+    Display* x = pointerbench::OpenTestDisplay("fast_mouse");
     if (!x) {
         return 1;
     }
     // Each program on its own part of the screen: KBounce where it shows by itself, at the
     // top left; the game beside it; the floor below.
     const std::string folder = pointerbench::OwnFolder();
-    Shown game = pointerbench::Start("game", {folder + "/window_bench", "--play", "590", "0"});
-    Shown floor = pointerbench::Start("floor", {folder + "/window_floor", "refresh", "0", "520"});
+    Shown game =
+        pointerbench::Start("game", {folder + "/window_bench", "--play", "590", "0"}, data);
+    Shown floor =
+        pointerbench::Start("floor", {folder + "/window_floor", "refresh", "0", "520"}, data);
     for (Shown* program : {&game, &floor}) {
         if (!pointerbench::WaitForPlace(*program)) {
             std::fprintf(stderr, "fast_mouse: the %s did not show its field\n",

@@ -6,9 +6,9 @@
 // The tick must stay well inside its 20 ms, and the engine's step within 1.5 times the old one.
 //
 // Built with Google Benchmark natively; under emscripten, where there is none, a plain loop
-// times the same ticks and prints them:
-//   em++ -std=c++20 -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -I. bench/motion_bench.cpp \
-//       engine/Motion.cpp engine/GameEngine.cpp engine/LevelLoader.cpp engine/LevelDocument.cpp \
+// times the same ticks and prints them, built by one command of three lines:
+//   em++ -std=c++20 -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -I. bench/motion_bench.cpp
+//       engine/Motion.cpp engine/GameEngine.cpp engine/LevelLoader.cpp engine/LevelDocument.cpp
 //       platform/*.cpp -o motion_bench.js
 //   node --no-experimental-fetch motion_bench.js
 #include "engine/GameEngine.h"

@@ -27,7 +27,7 @@
 //   pointer_latency [--moves N] [--rates R,...] [--data DIR] [--player FILE]
 //
 // R are the stream's moves a second (500,1000; 0 for none); FILE is the picture of the intro's
-// player (penguin.bmp); the floor draws the same.
+// player (penguin.bmp; a relative name is in DIR); the floor draws the same.
 
 #include "PointerDriver.h"
 #include "platform/TBitmap.h"
@@ -43,6 +43,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -291,17 +292,21 @@ int main(int argc, char* argv[]) {
             rates = pointerbench::Rates(argv[i + 1]);
         }
     }
-    Display* x = pointerbench::OpenTestDisplay("pointer_latency", data);
+    Display* x = pointerbench::OpenTestDisplay("pointer_latency");
     if (!x) {
         return 1;
+    }
+    // A relative name is in the game's folder.
+    if (!std::filesystem::path(playerFile).is_absolute()) {
+        playerFile = data + "/" + playerFile;
     }
     const Player player = ReadPlayer(playerFile);
 
     const std::string folder = pointerbench::OwnFolder();
     std::vector<Shown> shown;
-    shown.push_back(pointerbench::Start("game", {folder + "/window_bench", "--pointer"}));
+    shown.push_back(pointerbench::Start("game", {folder + "/window_bench", "--pointer"}, data));
     shown.push_back(pointerbench::Start(
-        "floor", {folder + "/window_floor", "pointer", "0", "620", playerFile}));
+        "floor", {folder + "/window_floor", "pointer", "0", "620", playerFile}, data));
     for (Shown& program : shown) {
         if (!pointerbench::WaitForPlace(program)) {
             std::fprintf(stderr, "pointer_latency: the %s did not show its field\n",

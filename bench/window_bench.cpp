@@ -66,9 +66,10 @@ constexpr int CountdownPollMs = 50;
 class NotedBoxes : public ModalBoxes {
 public:
     void Message(const GameText& Text) override { noted.push_back(Text.Composed()); }
-    void Error(const std::string& Text) override {
-        std::fprintf(stderr, "window_bench: error box: %s\n", Text.c_str());
-        noted.push_back(Text);
+    void Error(const GameText& Text) override {
+        const std::string text = Text.Composed();
+        std::fprintf(stderr, "window_bench: error box: %s\n", text.c_str());
+        noted.push_back(text);
         ++errors;
     }
     std::vector<std::string> noted;

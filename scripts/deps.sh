@@ -41,9 +41,12 @@ KRYOLANA_BUILD_PACKAGES+=(libzip-dev)
 # lintian to check the package, reuse to check that every file names its licence; MPFR, the
 # exact reference the engine's arithmetic is checked against.
 KRYOLANA_TEST_PACKAGES=(
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
+    libgtest-dev xvfb xauth xdotool x11-apps x11-utils openbox imagemagick
     desktop-file-utils appstream man-db libglib2.0-bin dpkg-dev file lintian reuse libmpfr-dev
 )
+# What the benchmarks need to build: Google Benchmark, and the X libraries through which the
+# window's benchmarks ask the X server for a round trip and move the pointer.
+KRYOLANA_BENCH_BUILD_PACKAGES=(libbenchmark-dev libxcb1-dev libx11-dev libxtst-dev)
 # What the web page needs: emscripten to build it (node-acorn for its JavaScript tools) and
 # Python's web server to serve it; apt (with its keyring and gpgv) fetches Debian's sources of
 # libzip and zlib to build them for WebAssembly, and dpkg-source (dpkg-dev) unpacks them with
