@@ -107,6 +107,7 @@ TForm1::TForm1(const LevelSet& Levels, std::unique_ptr<SoundCues> Sounds,
     setBackgroundRole(QPalette::Button);
     UseGameIcon();
     Sound->setChecked(settings_.SoundOn());
+    RememberLevels();
     move(241, 130);
     // Controls take the mouse moves that pass over them: only the window's bare background
     // brings the pointer back.
@@ -290,11 +291,17 @@ bool TForm1::PlayLevels(const QString& Where) {
         return false;
     }
     UseLevels(*opened.Set);
+    RememberLevels();
+    return true;
+}
+
+// A set other than the game's own, however it came to be played, is among the sets played
+// before that the Levels... menu offers, and is marked there while it plays.
+void TForm1::RememberLevels() {
     const QString place = LevelSetPlace(*levels_);
     if (place != LevelSetPlace(OwnLevelSet())) {
         settings_.AddRecentSet(place);
     }
-    return true;
 }
 
 void TForm1::UseLevels(const LevelSet& Levels) {

@@ -101,6 +101,7 @@ private:
     void Play(const std::string& FileName) override;
     void AddKeys();
     void UseLevels(const LevelSet& Levels);
+    void RememberLevels();
     void ShowLevelsName();
 
     std::unique_ptr<SoundCues> sounds_;

@@ -85,7 +85,8 @@ TEST_F(FormTest, TheLevelsMenuPlaysARememberedSetOrSaysWhyItCannot) {
     MakeForm();
     form->show();
 
-    PickFromLevelsMenu(*form, otherPlace);
+    // The set the window started on is played before, and marked.
+    EXPECT_EQ(PickFromLevelsMenu(*form, otherPlace), QString::fromStdString(dir.Path().string()));
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_EQ(form->Levels().Where(), other.Path().string());
     EXPECT_EQ(form->windowTitle().toStdString(), "Kryolana - " + other.Path().filename().string());
