@@ -15,23 +15,28 @@ namespace {
 
 // Reads only what the picture's headers say it needs, so a file padded far beyond its
 // picture costs no more than the picture.
-DecodedBmp ReadBitmapFile(const std::string& FileName, long long MaxPixels) {
-    const auto fail = [&] {
-        return EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {FileName}));
-    };
-    if (FileName.empty()) {
-        throw fail();
+EFOpenError CannotOpen(const std::string& FileName) {
+    return EFOpenError(ErrorText(GameWords("Errors", "Cannot open file %1"), {FileName}));
+}
+
+DecodedBmp ReadBitmap(RegularFile& File, const std::string& FileName, long long MaxPixels) {
+    if (!File.IsOpen()) {
+        throw CannotOpen(FileName);
     }
-    RegularFile file(ResolveFileName(FileName));
-    if (!file.IsOpen()) {
-        throw fail();
-    }
-    const auto read = [&file](std::uint64_t Offset, std::size_t Count) {
+    const auto read = [&File](std::uint64_t Offset, std::size_t Count) {
         std::vector<std::uint8_t> bytes(Count);
-        bytes.resize(file.ReadAt(Offset, std::span(reinterpret_cast<char*>(bytes.data()), Count)));
+        bytes.resize(File.ReadAt(Offset, std::span(reinterpret_cast<char*>(bytes.data()), Count)));
         return bytes;
     };
-    return DecodeBmp(file.Size(), read, MaxPixels);
+    return DecodeBmp(File.Size(), read, MaxPixels);
+}
+
+DecodedBmp ReadBitmapFile(const std::string& FileName, long long MaxPixels) {
+    if (FileName.empty()) {
+        throw CannotOpen(FileName);
+    }
+    RegularFile file(ResolveFileName(FileName));
+    return ReadBitmap(file, FileName, MaxPixels);
 }
 
 } // namespace
@@ -42,6 +47,10 @@ void TBitmap::LoadFromFile(const std::string& FileName) {
 
 void TBitmap::LoadFromFile(const std::string& FileName, std::int64_t MaxPixels) {
     Take(ReadBitmapFile(FileName, MaxPixels));
+}
+
+void TBitmap::LoadFromFile(RegularFile& File, const std::string& FileName) {
+    Take(ReadBitmap(File, FileName, MaxBmpPixels));
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {

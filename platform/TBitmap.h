@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class RegularFile;
+
 class TBitmap {
 public:
     TBitmap() = default; // empty: 0 by 0
@@ -24,6 +26,9 @@ public:
     // The same, refusing a picture of more than MaxPixels pixels from its header, before its
     // pixels are read (EInvalidGraphic, the picture is too large).
     void LoadFromFile(const std::string& FileName, std::int64_t MaxPixels);
+    // Loads the Windows bitmap File, already opened from FileName (which a failure names), so
+    // that what is read is the file that was opened, whatever happens to the name meanwhile.
+    void LoadFromFile(RegularFile& File, const std::string& FileName);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
     // The same, refusing a picture of more than MaxPixels pixels.
     void LoadFromBytes(std::span<const std::uint8_t> Bytes, std::int64_t MaxPixels);

@@ -352,3 +352,25 @@ TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
     ASSERT_EQ(started.size(), 1u);
     EXPECT_NE(started[0].find("--play"), std::string::npos);
 }
+
+// An imported picture arrives whole in the level's folder, the very bytes read and checked; a
+// file already there under its name is never replaced, and what is not a picture stays out.
+TEST_F(EditorWindowTest, ImportCopiesThePictureItCheckedAndReplacesNothing) {
+    const TempDir elsewhere{TempDir::Aside{}};
+    WriteBmp24((elsewhere.Path() / "ice.bmp").string(), 7, 3, IntroBack);
+    elsewhere.Put("back1.bmp", "an author's own file of this name");
+    elsewhere.Put("note.bmp", "not a picture");
+    const std::string back1 = *TempDir::Read(At("back1.bmp"));
+    LevelText{"field.bmp", 0, {}}.Write(At("level1.txt"));
+    Open("level1.txt");
+    QString chosen;
+    window->ChooseFile = [&chosen](const QString&, const QString&) { return chosen; };
+    for (const char* name : {"ice.bmp", "back1.bmp", "note.bmp"}) {
+        chosen = QString::fromStdString((elsewhere.Path() / name).string());
+        window->ImportPicture();
+    }
+    EXPECT_EQ(TempDir::Read(At("ice.bmp")), TempDir::Read(elsewhere.Path() / "ice.bmp"));
+    EXPECT_EQ(TempDir::Read(At("back1.bmp")), back1);
+    EXPECT_FALSE(TempDir::Read(At("note.bmp")));
+    ASSERT_EQ(errors.size(), 2u);
+}

@@ -7,6 +7,7 @@
 #include "engine/LevelPack.h"
 #include "platform/Errors.h"
 #include "platform/PackFile.h"
+#include "platform/RegularFile.h"
 #include "platform/TBitmap.h"
 #include "ui/Translation.h"
 
@@ -29,11 +30,17 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <array>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +48,42 @@ constexpr int GameTick = 20; // ms, as the game's own timer
 constexpr int ThumbnailSide = 32;
 constexpr int EnemyRole = Qt::UserRole; // a finding's enemy, from 1
 constexpr int NameRole = Qt::UserRole;  // a picture's file name, its bytes
+
+// Copies what is left to read of From into To, a file made for it, never one already there;
+// a copy cut short is removed.
+std::error_code CopyInto(RegularFile& From, const std::string& To) {
+    const int out = ::open(To.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        return {errno, std::generic_category()};
+    }
+    std::error_code error;
+    try {
+        std::array<char, 1 << 16> buffer;
+        while (!error) {
+            const std::size_t got = From.Read(buffer);
+            if (got == 0) {
+                break;
+            }
+            for (std::size_t done = 0; done < got && !error;) {
+                const ssize_t wrote = ::write(out, buffer.data() + done, got - done);
+                if (wrote >= 0) {
+                    done += std::size_t(wrote);
+                } else if (errno != EINTR) {
+                    error = {errno, std::generic_category()};
+                }
+            }
+        }
+    } catch (const std::system_error& failure) {
+        error = failure.code();
+    }
+    if (::close(out) != 0 && !error) {
+        error = {errno, std::generic_category()};
+    }
+    if (error) {
+        ::unlink(To.c_str());
+    }
+    return error;
+}
 
 QString Shown(const std::string& Text) {
     return QString::fromUtf8(Text.data(), qsizetype(Text.size()));
@@ -300,8 +343,11 @@ void LevelEditorWindow::ImportPicture() {
     const std::filesystem::path from(QFile::encodeName(chosen).toStdString());
     const std::filesystem::path to =
         std::filesystem::path(editor_.Folder().empty() ? "." : editor_.Folder()) / from.filename();
+    // The picture is read and copied from the one file opened, so that nothing put in its
+    // place meanwhile (a named pipe that would keep the copy waiting) is copied.
+    RegularFile file(from.string());
     try {
-        TBitmap().LoadFromFile(from.string());
+        TBitmap().LoadFromFile(file, from.string());
     } catch (const Exception& failure) {
         ShowError(tr("%1 is not a picture the game can show: %2")
                       .arg(FileNameText(from.filename().string()), FailureText(failure)));
@@ -314,7 +360,7 @@ void LevelEditorWindow::ImportPicture() {
                       .arg(FileNameText(from.filename().string())));
         return;
     }
-    std::filesystem::copy_file(from, to, error);
+    error = CopyInto(file, to.string());
     if (error) {
         ShowError(tr("Cannot copy %1: %2").arg(chosen, Shown(error.message())));
         return;
