@@ -6,14 +6,17 @@
 
 #include "platform/PackFile.h"
 #include "platform/FileLookup.h"
+#include "platform/RegularFile.h"
 
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -36,13 +39,12 @@ std::uint64_t Little(const std::string& Bytes, std::size_t At, int Size) {
 // The entries the archive's end record declares, read before the archive is opened: opening
 // one reads its whole directory into memory, which a pack of millions of entries would fill.
 // None when the end record is not where it should be; the opening then says why.
-std::optional<std::uint64_t> DeclaredEntries(const std::string& Path, std::uint64_t Size) {
+std::optional<std::uint64_t> DeclaredEntries(RegularFile& File) {
+    const std::uint64_t size = File.Size();
     // The end record is 22 bytes and a comment of at most 65535 follows it.
-    const std::uint64_t tail = std::min<std::uint64_t>(Size, 22 + 65535);
-    std::ifstream in(Path, std::ios::binary);
+    const std::uint64_t tail = std::min<std::uint64_t>(size, 22 + 65535);
     std::string bytes(tail, '\0');
-    in.seekg(std::streamoff(Size - tail));
-    if (!in.read(bytes.data(), std::streamsize(tail))) {
+    if (File.ReadAt(size - tail, bytes) != tail) {
         return std::nullopt;
     }
     const std::size_t end = bytes.rfind(std::string("PK\5\6", 4));
@@ -56,8 +58,7 @@ std::optional<std::uint64_t> DeclaredEntries(const std::string& Path, std::uint6
     // The Zip64 end record, where its locator says, counts in 64 bits.
     const std::uint64_t at = Little(bytes, end - 20 + 8, 8);
     std::string record(56, '\0');
-    in.seekg(std::streamoff(at));
-    if (at > Size || !in.read(record.data(), 56) || record.compare(0, 4, "PK\6\6") != 0) {
+    if (at > size || File.ReadAt(at, record) != 56 || record.compare(0, 4, "PK\6\6") != 0) {
         return std::nullopt;
     }
     return Little(record, 32, 8);
@@ -84,24 +85,27 @@ PackFile::PackFile(std::string Path, std::unique_ptr<Archive> Zip)
 PackFile::~PackFile() = default;
 
 std::shared_ptr<const PackFile> PackFile::Open(const std::string& Path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(Path, error)) {
+    // Read from the one file opened, by descriptor, so that nothing put in its place meanwhile
+    // (a named pipe) is read.
+    RegularFile file(Path);
+    if (file.Error() == ENOENT || file.Error() == RegularFile::NotRegular) {
         throw EPackError(ErrorText(GameWords("Errors", "there is no such file")));
     }
-    const std::uint64_t size = std::filesystem::file_size(Path, error);
-    if (error) {
-        throw EPackError(
-            ErrorText(GameWords("Errors", "it cannot be read (%1)"), {error.message()}));
+    if (!file.IsOpen()) {
+        throw EPackError(ErrorText(GameWords("Errors", "it cannot be read (%1)"),
+                                   {std::generic_category().message(file.Error())}));
     }
-    if (const auto declared = DeclaredEntries(Path, size); declared && *declared > MaxPackEntries) {
+    if (const auto declared = DeclaredEntries(file); declared && *declared > MaxPackEntries) {
         throw EPackError(
             ErrorText(GameWords("Errors", "it holds %1 entries, more than the %2 a pack may hold"),
                       {std::to_string(*declared), std::to_string(MaxPackEntries)}));
     }
     int code = 0;
     auto archive = std::make_unique<Archive>();
-    archive->zip = zip_open(Path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    const int descriptor = file.Release();
+    archive->zip = zip_fdopen(descriptor, ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (archive->zip == nullptr) {
+        ::close(descriptor); // libzip takes it only when it opens the archive
         throw EPackError(ErrorText(GameWords("Errors", "it is not a pack that can be read (%1)"),
                                    {ZipErrorText(code)}));
     }

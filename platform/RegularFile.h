@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 // A file on disk opened for reading only when it is a regular file. A named pipe with no
 // writer, a terminal or a device would keep a plain open or read waiting for ever, or never
@@ -37,6 +38,9 @@ public:
     std::size_t ReadAt(std::uint64_t Offset, std::span<char> Buffer);
     // Closes it now; the system's error number from closing, 0 when it closed cleanly.
     int Close();
+    // Hands the open file over to a reader of its own (a library that takes a descriptor),
+    // which closes it from then on; -1 when it is not open.
+    int Release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_ = -1;

@@ -7,6 +7,7 @@
 #include "engine/LevelCheck.h"
 #include "engine/LevelEditor.h"
 #include "engine/LevelSet.h"
+#include "platform/PackFile.h"
 #include "platform/TCanvas.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/LevelText.h"
@@ -107,6 +108,8 @@ const PipeSite Sites[] = {
          };
          window.ImportPicture();
      }},
+    {"APack", Named("set.kryolana"),
+     [](const Folder& Where) { PackFile::Open((Where / "set.kryolana").string()); }},
 };
 
 class NamedPipe : public ::testing::TestWithParam<PipeSite> {};
