@@ -32,7 +32,7 @@ public:
                     .string();
         const int descriptor = ::mkostemps(path_.data(), int(PackExtension.size()), O_CLOEXEC);
         if (descriptor < 0) {
-            Fail(GameWords("LevelPack", "cannot write %1: %2"));
+            Fail(GameWords("Errors", "cannot write %1: %2"));
         }
         ::close(descriptor);
     }
@@ -48,15 +48,14 @@ public:
 
     void TakeTargetsPlace() {
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
-            Fail(GameWords("LevelPack", "cannot put the pack in place at %1: %2"));
+            Fail(GameWords("Errors", "cannot put the pack in place at %1: %2"));
         }
         kept_ = true;
     }
 
 private:
     [[noreturn]] void Fail(const char* Words) const {
-        throw EPackError(
-            GameText("LevelPack", Words, {VisibleText(target_), std::strerror(errno)}));
+        throw EPackError(ErrorText(Words, {VisibleText(target_), std::strerror(errno)}));
     }
 
     std::string target_;

@@ -528,7 +528,7 @@ DecodedBmp DecodeBmp(std::uint64_t FileSize, const BmpSource& Read, long long Ma
     const std::size_t headWanted = std::size_t(std::min<std::uint64_t>(FileSize, HeadBytes));
     const std::vector<std::uint8_t> head = Read(0, headWanted);
     if (head.size() < FileHeaderSize) {
-        throw EReadError(ErrorText(GameWords("Errors", "Stream read error")));
+        throw EReadError(StreamReadErrorText());
     }
     if (head[0] != 'B' || head[1] != 'M') {
         throw EInvalidGraphic(ErrorText(GameWords("Errors", "Bitmap image is not valid")));

@@ -20,6 +20,11 @@ inline GameText ErrorText(const char* Words, std::vector<std::string> Fillings =
     return GameText(ErrorContext, Words, std::move(Fillings));
 }
 
+// A file or an entry that ends, or fails, before the bytes it must hold.
+inline GameText StreamReadErrorText() {
+    return ErrorText(GameWords("Errors", "Stream read error"));
+}
+
 class Exception : public std::exception {
 public:
     // A message of no words of the game's own (a system's text, say): shown as it is.

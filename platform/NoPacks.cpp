@@ -26,7 +26,7 @@ std::optional<std::string> PackFile::Find(const std::string& /*Name*/) const {
 
 std::vector<std::uint8_t> PackFile::Read(const std::string& /*Entry*/,
                                          std::uint64_t /*Max*/) const {
-    throw EReadError("Stream read error");
+    throw EReadError(StreamReadErrorText());
 }
 
 void WritePack(const std::string& /*Path*/,

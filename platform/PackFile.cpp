@@ -198,14 +198,15 @@ std::optional<std::string> PackFile::Find(const std::string& Name) const {
 std::vector<std::uint8_t> PackFile::Read(const std::string& Name, std::uint64_t Max) const {
     const auto entry = entries_.find(Name);
     if (entry == entries_.end()) {
-        throw EReadError("Stream read error");
+        throw EReadError(StreamReadErrorText());
     }
     if (entry->second.Size > Max) {
-        throw EReadError("The pack's entry " + Name + " is larger than " + Megabytes(Max));
+        throw EReadError(ErrorText(GameWords("Errors", "The pack's entry %1 is larger than %2"),
+                                   {Name, Megabytes(Max)}));
     }
     zip_file_t* file = zip_fopen_index(zip_->zip, entry->second.Index, 0);
     if (file == nullptr) {
-        throw EReadError("Stream read error");
+        throw EReadError(StreamReadErrorText());
     }
     // One byte more than the directory says: an entry that holds more is not the one packed.
     std::vector<std::uint8_t> bytes(entry->second.Size + 1);
@@ -224,7 +225,7 @@ std::vector<std::uint8_t> PackFile::Read(const std::string& Name, std::uint64_t 
     }
     zip_fclose(file);
     if (failed || got != entry->second.Size) {
-        throw EReadError("Stream read error");
+        throw EReadError(StreamReadErrorText());
     }
     bytes.resize(got);
     return bytes;
@@ -238,34 +239,36 @@ void WritePack(const std::string& Path,
     int code = 0;
     zip_t* zip = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
     if (zip == nullptr) {
-        throw EPackError("cannot write " + temporary + ": " + ZipErrorText(code));
+        throw EPackError(
+            ErrorText(GameWords("Errors", "cannot write %1: %2"), {temporary, ZipErrorText(code)}));
     }
-    const auto fail = [&](const std::string& What) {
-        const std::string text = What + ": " + zip_strerror(zip);
+    const auto fail = [&](const char* Words, const std::string& Name) {
+        GameText text = ErrorText(Words, {Name, zip_strerror(zip)});
         zip_discard(zip);
         std::filesystem::remove(temporary, ignored);
-        throw EPackError(text);
+        throw EPackError(std::move(text));
     };
     for (const auto& [name, bytes] : Files) {
         // The bytes stay in Files until the archive is closed.
         zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
         if (source == nullptr) {
-            fail("cannot pack " + name);
+            fail(GameWords("Errors", "cannot pack %1: %2"), name);
         }
         const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            fail("cannot pack " + name);
+            fail(GameWords("Errors", "cannot pack %1: %2"), name);
         }
         zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
     }
     if (zip_close(zip) != 0) {
-        fail("cannot write " + temporary);
+        fail(GameWords("Errors", "cannot write %1: %2"), temporary);
     }
     std::error_code moved;
     std::filesystem::rename(temporary, Path, moved);
     if (moved) {
         std::filesystem::remove(temporary, ignored);
-        throw EPackError("cannot put the pack in place at " + Path);
+        throw EPackError(ErrorText(GameWords("Errors", "cannot put the pack in place at %1: %2"),
+                                   {Path, moved.message()}));
     }
 }

@@ -457,6 +457,22 @@ kryolana --edit FILE edits one; kryolana --pack FOLDER [PACK] makes a pack.</tra
         <source>the number of enemies</source>
         <translation>the number of enemies</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the pack in place at %1: %2</source>
+        <translation>cannot put the pack in place at %1: %2</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s entry %1 is larger than %2</source>
+        <translation>The pack&apos;s entry %1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>cannot pack %1: %2</source>
+        <translation>cannot pack %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -1158,14 +1174,6 @@ The game plays the levels of a folder that holds level0.txt (its intro, shown be
     <message>
         <source>%1 cannot be read, or is larger than a pack holds</source>
         <translation>%1 cannot be read, or is larger than a pack holds</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot put the pack in place at %1: %2</source>
-        <translation>cannot put the pack in place at %1: %2</translation>
     </message>
 </context>
 <context>

@@ -462,6 +462,22 @@ kryolana --edit SÚBOR jeden upraví; kryolana --pack PRIEČINOK [BALÍK] vytvor
         <source>the number of enemies</source>
         <translation>počet nepriateľov</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 sa nedá zapísať: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the pack in place at %1: %2</source>
+        <translation>balík sa nedá uložiť na miesto %1: %2</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s entry %1 is larger than %2</source>
+        <translation>Položka balíka %1 je väčšia ako %2</translation>
+    </message>
+    <message>
+        <source>cannot pack %1: %2</source>
+        <translation>%1 sa nedá zabaliť: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -1166,14 +1182,6 @@ Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený 
     <message>
         <source>%1 cannot be read, or is larger than a pack holds</source>
         <translation>%1 sa nedá prečítať alebo je väčší, než balík pojme</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 sa nedá zapísať: %2</translation>
-    </message>
-    <message>
-        <source>cannot put the pack in place at %1: %2</source>
-        <translation>balík sa nedá uložiť na miesto %1: %2</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,9 @@ try {
         await waitFor(() => document.querySelector('dialog[open]'));
         assert.equal(await openBox(), 'Level complete!');
         await closeBox();
+        // A box closed within the cleared level's last moments starts the next level when
+        // they end, not at once.
+        await waitFor(() => kryolanaPage.game.State().levelFile === 'Level2.txt');
         const s = await state();
         assert.equal(s.levelFile, 'Level2.txt');
         assert.equal(s.phase, 3);
