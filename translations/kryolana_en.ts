@@ -1160,6 +1160,10 @@ Every level starts with a three-second countdown, and the player stands at 200,2
 
 The game plays the levels of a folder that holds level0.txt (its intro, shown behind the title) and the countdown&apos;s pictures cas1.bmp to cas3.bmp. kryolana --check FILE checks a level without playing it, and File &gt; Pack level set packs the whole set into one file to share.</translation>
     </message>
+    <message>
+        <source>There is no folder for this level yet.</source>
+        <translation>There is no folder for this level yet.</translation>
+    </message>
 </context>
 <context>
     <name>LevelPack</name>

@@ -1168,6 +1168,10 @@ Každý level sa začína trojsekundovým odpočítavaním a hráč stojí na 20
 
 Hra hrá levely z priečinka, ktorý obsahuje level0.txt (jej úvod, zobrazený za názvom) a obrázky odpočítavania cas1.bmp až cas3.bmp. kryolana --check SÚBOR skontroluje level bez hrania a Súbor &gt; Zabaliť sadu levelov zabalí celú sadu do jedného súboru na zdieľanie.</translation>
     </message>
+    <message>
+        <source>There is no folder for this level yet.</source>
+        <translation>Priečinok pre tento level zatiaľ neexistuje.</translation>
+    </message>
 </context>
 <context>
     <name>LevelPack</name>

@@ -339,6 +339,7 @@ TEST_F(EditorWindowTest, MissingFolderBecomesASetThatPlays) {
         return true;
     };
     EXPECT_FALSE(window->Editor().Editable());
+    EXPECT_EQ(window->field->Note().toStdString(), "There is no folder for this level yet.");
     QCoreApplication::processEvents(); // the offer comes once the window is up
     ASSERT_EQ(confirmed.size(), 1u);
     EXPECT_EQ(confirmed[0].rfind(

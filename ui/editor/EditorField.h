@@ -57,6 +57,7 @@ public:
         note_ = Text;
         update();
     }
+    const QString& Note() const { return note_; }
 
     // Whether a new enemy flown so would hit the player's start early; none tells nothing.
     std::function<bool(const LevelEnemy&)> HitsEarly;

@@ -244,7 +244,12 @@ void LevelEditorWindow::ShowOpened() {
          {actionSave, actionSaveAs, actionPlayInGame, actionAddEnemy, actionDeleteEnemy}) {
         action->setEnabled(editable);
     }
-    field->SetNote(editable ? QString() : tr("This file cannot be read. It is left as it is."));
+    std::error_code error;
+    const bool noFolder =
+        !editor_.Folder().empty() && !std::filesystem::is_directory(editor_.Folder(), error);
+    field->SetNote(editable   ? QString()
+                   : noFolder ? tr("There is no folder for this level yet.")
+                              : tr("This file cannot be read. It is left as it is."));
     note->setText(FlowText(editable ? editor_.OpenNote() : editor_.OpenFailure()));
     note->setVisible(!note->text().isEmpty());
     ListPictures();
